@@ -1,0 +1,94 @@
+// bake: turns the sources under art/ into the textures, fonts and built-in table the game loads.
+#include "Bake.h"
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Expands "@LIST" arguments, files holding one path a line (as `bake svg --stamp` writes them).
+std::vector<fs::path> expandLists(const std::vector<std::string>& args) {
+    std::vector<fs::path> files;
+    for (const std::string& a : args) {
+        if (!a.starts_with('@')) {
+            files.emplace_back(a);
+            continue;
+        }
+        std::ifstream in(a.substr(1));
+        if (!in) {
+            throw bake::Error(a.substr(1) + ": the list of files cannot be read");
+        }
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty()) {
+                files.emplace_back(line);
+            }
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Bakes the game's pictures, bitmap fonts and built-in files"};
+    app.require_subcommand(1);
+
+    bake::SvgJob svg;
+    std::string stamp;
+    CLI::App* svgCmd = app.add_subcommand("svg", "Render each nested <svg id=...> of a source to ID.png");
+    svgCmd->add_option("source", svg.source, "SVG source")->required()->check(CLI::ExistingFile);
+    svgCmd->add_option("--base", svg.base, "Folder that includes are resolved against")->required();
+    svgCmd->add_option("--out", svg.outDir, "Output folder")->required();
+    svgCmd->add_option("--scale", svg.scale, "Pixels per SVG unit")->check(CLI::Range(0.1, 16.0));
+    svgCmd->add_flag("--scale-in-name", svg.scaleInName, "Name files ID2x.png (ID2x_N.png for frames)");
+    svgCmd->add_option("--stamp", stamp,
+                       "File listing the PNGs written (older ones not written again are removed)");
+
+    bake::FontJob font;
+    std::string chars;
+    bool ascii = false;
+    CLI::App* fontCmd = app.add_subcommand("font", "Bake a bitmap font page and its .fnt description");
+    fontCmd->add_option("--ttf", font.face, "TrueType or OpenType file")
+        ->required()
+        ->check(CLI::ExistingFile);
+    fontCmd->add_option("--size", font.size, "Pixel size at scale 1")
+        ->required()
+        ->check(CLI::Range(1.0, 1000.0));
+    fontCmd->add_option("--chars", chars, "Characters to bake (UTF-8)");
+    fontCmd->add_flag("--ascii", ascii, "Also bake every printable ASCII character");
+    fontCmd->add_option("--name", font.name, "Font name: NAME.fnt and NAME.png")->required();
+    fontCmd->add_option("--out", font.outDir, "Output folder")->required();
+    fontCmd->add_option("--scale", font.scale, "Scale factor")->check(CLI::Range(0.1, 16.0));
+
+    fs::path embedOut;
+    std::vector<std::string> embedFiles;
+    CLI::App* embedCmd = app.add_subcommand("embed", "Write a C++ source holding the files' bytes");
+    embedCmd->add_option("--out", embedOut, "C++ file to write")->required();
+    embedCmd->add_option("files", embedFiles, "Files to embed, or @LIST for a file listing them");
+
+    CLI11_PARSE(app, argc, argv);
+    try {
+        if (*svgCmd) {
+            if (!stamp.empty()) {
+                svg.stamp = stamp;
+            }
+            bake::bakeSvg(svg);
+        } else if (*fontCmd) {
+            font.chars = bake::charset(chars, ascii);
+            bake::bakeFont(font);
+        } else {
+            bake::embed(embedOut, expandLists(embedFiles));
+        }
+    } catch (const std::exception& e) {
+        std::istringstream lines(e.what());
+        for (std::string line; std::getline(lines, line);) {
+            std::cerr << "bake: " << line << '\n';
+        }
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+# Set-up shared by ./play and ./test; sourced from the repository root.
+
+# Installs the packages of tools/packages.txt that dpkg does not list as installed.
+qm_install_packages() {
+    local wanted missing
+    mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' tools/packages.txt)
+    mapfile -t missing < <(comm -23 <(printf '%s\n' "${wanted[@]}" | sort -u) \
+        <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${wanted[@]}" 2>/dev/null |
+            awk '$1 == "ii" { print $2 }' | sort -u))
+    ((${#missing[@]})) || return 0
+    echo "Installing ${missing[*]}"
+    local as_root=()
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+}
+
+# Configures a preset once (its folder is kept from then on) and builds it, showing progress.
+qm_build() {
+    local preset=$1 dir=build
+    [[ $preset == default ]] || dir=build/$preset
+    [[ -f $dir/build.ninja ]] || cmake --preset "$preset"
+    cmake --build --preset "$preset"
+}
