@@ -3,7 +3,12 @@
 # Installs the packages of tools/packages.txt that dpkg does not list as installed.
 qm_install_packages() {
     local wanted missing
+    if [[ ! -r tools/packages.txt ]]; then
+        echo "tools/packages.txt is missing" >&2
+        return 1
+    fi
     mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' tools/packages.txt)
+    ((${#wanted[@]})) || return 0
     mapfile -t missing < <(comm -23 <(printf '%s\n' "${wanted[@]}" | sort -u) \
         <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${wanted[@]}" 2>/dev/null |
             awk '$1 == "ii" { print $2 }' | sort -u))
