@@ -1,0 +1,249 @@
+#include "engine/AssetManager.h"
+
+#include "engine/Text.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+namespace qm {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::vector<std::byte>> readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    std::vector<std::byte> bytes(chars.size());
+    std::transform(chars.begin(), chars.end(), bytes.begin(),
+                   [](char c) { return static_cast<std::byte>(c); });
+    return bytes;
+}
+
+double nowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+AssetManager::AssetManager(Device& device, int scale) : _device(device), _scale(scale) {
+    _thread = std::thread([this] { worker(); });
+}
+
+AssetManager::~AssetManager() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    _thread.join();
+}
+
+void AssetManager::enqueue(const fs::path& folder) {
+    _queue.push_back(folder);
+}
+
+void AssetManager::loadQueue(Progress progress, Failure failure) {
+    auto job = std::make_shared<Job>();
+    job->id = _nextJob++;
+    job->progress = std::move(progress);
+    job->failure = std::move(failure);
+    _jobs.push_back(job);
+    std::string missing;
+    for (const fs::path& folder : std::exchange(_queue, {})) {
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) {
+            missing = folder.string();
+            break;
+        }
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            if (entry.is_regular_file()) {
+                files.push_back(entry.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        for (const fs::path& f : files) {
+            std::string ext = f.extension().string();
+            if (ext == ".png") {
+                job->pictures.push_back(f);
+            } else if (ext == ".fnt") {
+                job->fonts.push_back(f);
+            } else if (ext == ".ogg" || ext == ".wav") {
+                job->sounds.push_back(f);
+            }
+        }
+    }
+    if (!missing.empty()) {
+        fail(*job, missing, "the folder is missing");
+        return;
+    }
+    job->total = job->pictures.size() + job->fonts.size() + job->sounds.size();
+    {
+        std::lock_guard lock(_mutex);
+        for (const fs::path& p : job->pictures) {
+            _toDecode.emplace_back(job, p);
+        }
+    }
+    _wake.notify_all();
+}
+
+void AssetManager::fail(Job& job, const std::string& file, const std::string& why) {
+    if (job.failed) {
+        return;
+    }
+    job.failed = true;
+    if (job.failure) {
+        auto fn = job.failure;
+        fn(file, why);
+    }
+}
+
+void AssetManager::worker() {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        fs::path file;
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_toDecode.empty(); });
+            if (_stopping) {
+                return;
+            }
+            std::tie(job, file) = _toDecode.front();
+            _toDecode.pop_front();
+        }
+        Decoded d{file.stem().string(), std::nullopt, {}, file};
+        if (auto bytes = readFile(file)) {
+            d.pixels = _device.decodePicture(*bytes);
+            if (!d.pixels) {
+                d.error = "the picture cannot be decoded";
+            }
+        } else {
+            d.error = "the file cannot be read";
+        }
+        std::lock_guard lock(_mutex);
+        job->ready.push_back(std::move(d));
+    }
+}
+
+void AssetManager::advance(double budgetMs) {
+    double start = nowMs();
+    auto jobs = _jobs; // callbacks may start new loads
+    for (auto& job : jobs) {
+        while (!job->failed && nowMs() - start < budgetMs) {
+            std::optional<Decoded> next;
+            {
+                std::lock_guard lock(_mutex);
+                if (!job->ready.empty()) {
+                    next = std::move(job->ready.front());
+                    job->ready.pop_front();
+                }
+            }
+            if (next) {
+                if (!next->pixels) {
+                    fail(*job, next->file.string(), next->error);
+                    break;
+                }
+                auto gpu = std::make_shared<GpuTexture>(_device.renderer(), *next->pixels);
+                _textures[next->name] = Texture::whole(gpu, static_cast<float>(_scale), next->name);
+                ++job->picturesUploaded;
+                ++job->done;
+                continue;
+            }
+            if (job->picturesUploaded < job->pictures.size()) {
+                break; // still decoding
+            }
+            if (job->nextFont < job->fonts.size()) {
+                const fs::path& f = job->fonts[job->nextFont++];
+                auto bytes = readFile(f);
+                std::string text;
+                if (bytes) {
+                    std::transform(bytes->begin(), bytes->end(), std::back_inserter(text),
+                                   [](std::byte b) { return static_cast<char>(b); });
+                }
+                TexturePtr page = texture(f.stem().string());
+                std::string error = !bytes  ? "the file cannot be read"
+                                    : !page ? "its page picture is missing"
+                                            : "";
+                std::shared_ptr<BitmapFont> font;
+                if (error.empty()) {
+                    font = BitmapFont::parse(text, page, error);
+                }
+                if (!font) {
+                    fail(*job, f.string(), error);
+                    break;
+                }
+                BitmapFont::registerFont(f.stem().string(), font);
+                ++job->done;
+                continue;
+            }
+            if (job->nextSound < job->sounds.size()) {
+                const fs::path& f = job->sounds[job->nextSound++];
+                std::string name = f.stem().string();
+                bool music = std::find(_musicNames.begin(), _musicNames.end(), name) != _musicNames.end();
+                SoundHandle h = music ? _device.audio().loadMusic(f) : _device.audio().loadEffect(f);
+                if (h == 0) {
+                    fail(*job, f.string(), "the sound cannot be decoded");
+                    break;
+                }
+                _sounds[name] = h;
+                _soundIsMusic[name] = music;
+                ++job->done;
+                continue;
+            }
+            break;
+        }
+    }
+    // Report and retire finished jobs; a callback may queue another load.
+    for (auto& job : jobs) {
+        if (job->failed) {
+            std::erase(_jobs, job);
+            continue;
+        }
+        if (job->done == job->total && job->picturesUploaded == job->pictures.size()) {
+            std::erase(_jobs, job);
+            if (job->progress) {
+                auto fn = job->progress;
+                fn(1.0);
+            }
+        } else if (job->progress && job->total > 0) {
+            auto fn = job->progress;
+            fn(static_cast<double>(job->done) / static_cast<double>(job->total));
+        }
+    }
+}
+
+TexturePtr AssetManager::texture(const std::string& name) const {
+    auto it = _textures.find(name);
+    return it == _textures.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> AssetManager::textureNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, tex] : _textures) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+SoundHandle AssetManager::sound(const std::string& name) const {
+    auto it = _sounds.find(name);
+    return it == _sounds.end() ? 0 : it->second;
+}
+
+bool AssetManager::isMusic(const std::string& name) const {
+    auto it = _soundIsMusic.find(name);
+    return it != _soundIsMusic.end() && it->second;
+}
+
+} // namespace qm

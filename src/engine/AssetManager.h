@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/Device.h"
+#include "engine/Texture.h"
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace qm {
+
+/// Loads folders of pictures (.png), bitmap fonts (.fnt with their page) and sounds (.ogg, .wav).
+/// Pictures are decoded on a loader thread and put on the GPU a few at a time on the game thread, then
+/// dropped from main memory. Everything is found by its file name without extension; a name loaded
+/// again replaces the earlier one.
+class AssetManager {
+public:
+    using Progress = std::function<void(double ratio)>;
+    using Failure = std::function<void(const std::string& file, const std::string& why)>;
+
+    AssetManager(Device& device, int scale);
+    ~AssetManager();
+    AssetManager(const AssetManager&) = delete;
+    AssetManager& operator=(const AssetManager&) = delete;
+
+    int scale() const { return _scale; }
+    /// Files with these names are played as streamed music.
+    void setMusicNames(std::vector<std::string> names) { _musicNames = std::move(names); }
+
+    void enqueue(const std::filesystem::path& folder);
+    /// Loads what was queued. `progress` gets the loaded share, exactly 1 once at the end; `failure` gets
+    /// a missing folder or a file that cannot be read, and then the load stops without reaching 1.
+    void loadQueue(Progress progress, Failure failure);
+    /// Puts decoded pictures on the GPU for at most `budgetMs`; reports progress. Called every step.
+    void advance(double budgetMs);
+    bool busy() const { return !_jobs.empty(); }
+
+    TexturePtr texture(const std::string& name) const;
+    std::vector<std::string> textureNames() const;
+    void addTexture(const std::string& name, TexturePtr texture) {
+        texture->name = name;
+        _textures[name] = std::move(texture);
+    }
+    /// 0 when unknown.
+    SoundHandle sound(const std::string& name) const;
+    bool isMusic(const std::string& name) const;
+
+private:
+    struct Decoded {
+        std::string name;
+        std::optional<Pixels> pixels;
+        std::string error;
+        std::filesystem::path file;
+    };
+    struct Job {
+        int id;
+        std::vector<std::filesystem::path> pictures, fonts, sounds;
+        std::size_t total = 0, done = 0;
+        std::size_t nextFont = 0, nextSound = 0;
+        std::size_t picturesUploaded = 0;
+        std::deque<Decoded> ready; // guarded by _mutex
+        bool failed = false;
+        Progress progress;
+        Failure failure;
+    };
+
+    void worker();
+    void fail(Job& job, const std::string& file, const std::string& why);
+
+    Device& _device;
+    int _scale;
+    std::vector<std::filesystem::path> _queue;
+    std::vector<std::shared_ptr<Job>> _jobs;
+    std::map<std::string, TexturePtr> _textures;
+    std::map<std::string, SoundHandle> _sounds;
+    std::map<std::string, bool> _soundIsMusic;
+    std::vector<std::string> _musicNames;
+    int _nextJob = 1;
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::pair<std::shared_ptr<Job>, std::filesystem::path>> _toDecode;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
+} // namespace qm

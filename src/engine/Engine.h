@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/AssetManager.h"
+#include "engine/Device.h"
+#include "engine/Scope.h"
+#include "engine/Signal.h"
+#include "engine/SoundManager.h"
+#include "engine/State.h"
+
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace qm {
+
+/// The game's clock, display tree and input. Logic runs at exactly 60 steps a second; within a step come
+/// input, timers, tweens and the active state's update. A still scene is not redrawn.
+class Engine {
+public:
+    static constexpr double STEP_MS = 1000.0 / 60.0;
+
+    Engine(Device& device, Size baseSize);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+
+    Device& device() { return _device; }
+    /// The display tree: the active state at the bottom, what the game puts above it on top.
+    Container& stage() { return *_stage; }
+    const std::shared_ptr<Container>& stagePtr() const { return _stage; }
+    /// A plain layer over everything (the loading screen); while it shows anything it takes every touch.
+    Container& overlay() { return *_overlay; }
+    /// The screen in points, and the points-to-pixels factor.
+    Size stageSize() const { return _stageSize; }
+    float contentScale() const { return _contentScale; }
+    /// 1 or 2: which set of pictures suits this screen.
+    int assetScale() const { return _assetScale; }
+
+    /// Makes `state` active: the old one is destroyed (and kept alive until the step ends).
+    void setState(std::shared_ptr<State> state);
+    State* state() const { return _state.get(); }
+    const std::shared_ptr<State>& statePtr() const { return _state; }
+
+    Tweens& tweens() { return _tweens; }
+    Timers& timers() { return _timers; }
+    SoundManager& sounds() { return *_sounds; }
+    AssetManager& assets() { return *_assets; }
+
+    /// Game time in milliseconds: steps times 1000/60.
+    double timeMs() const { return _timeMs; }
+    /// A random real in [0, 1) and a random integer in [lo, hi].
+    double randomReal();
+    int randomInt(int lo, int hi);
+
+    Signal<> backKeyDown;
+    Signal<> backKeyUp;
+    Signal<> quitRequested;
+    Signal<const Acceleration&> accelerometer;
+
+    /// Runs one step of logic.
+    void step();
+    /// Draws if anything changed since the last frame (or when `force`).
+    void render(bool force = false);
+    /// The real loop: steps on the device clock, draws, sleeps, until the device asks to quit.
+    void run();
+    /// Steps and draws `frames` times, moving the device's clock on (the headless driver).
+    void runFrames(int frames);
+    std::uint64_t framesDrawn() const { return _framesDrawn; }
+
+    // Used by Scope.
+    int newOwner() { return _nextOwner++; }
+    void addAnimated(int owner, std::weak_ptr<Animated> thing);
+    void removeAnimated(const Animated* thing);
+    int addAccelerometerListener(int owner, std::function<void(const Acceleration&)> fn);
+    void removeAccelerometerListener(int id);
+    void releaseOwner(int owner);
+
+    /// The object a new touch at this screen point would reach (for tools).
+    DisplayObject* hitTest(Point stagePoint);
+
+private:
+    void handle(const InputEvent& event);
+    void dispatchTouch(Touch& touch);
+
+    Device& _device;
+    std::shared_ptr<Container> _stage;
+    std::shared_ptr<Container> _overlay;
+    std::shared_ptr<State> _state;
+    std::vector<std::shared_ptr<State>> _retired;
+    Size _stageSize;
+    float _contentScale = 1;
+    int _assetScale = 1;
+    Tweens _tweens;
+    Timers _timers;
+    std::unique_ptr<SoundManager> _sounds;
+    std::unique_ptr<AssetManager> _assets;
+    std::mt19937 _random;
+    double _timeMs = 0;
+    int _nextOwner = 1;
+    std::map<int, Touch> _touches;
+    struct AnimatedEntry {
+        int owner;
+        std::weak_ptr<Animated> thing;
+    };
+    std::vector<AnimatedEntry> _animated;
+    struct SensorListener {
+        int id;
+        int owner;
+        std::function<void(const Acceleration&)> fn;
+    };
+    std::vector<SensorListener> _sensorListeners;
+    int _nextSensorId = 1;
+    std::uint64_t _drawnRevision = 0;
+    std::uint64_t _framesDrawn = 0;
+    std::vector<InputEvent> _events;
+};
+
+} // namespace qm

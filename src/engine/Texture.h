@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Device.h"
+
+#include <memory>
+#include <string>
+
+namespace qm {
+
+/// A picture on the GPU; released with its last texture.
+class GpuTexture {
+public:
+    GpuTexture(Renderer& renderer, const Pixels& pixels)
+        : _renderer(&renderer), _id(renderer.createTexture(pixels)), _width(pixels.width),
+          _height(pixels.height) {}
+    ~GpuTexture() { _renderer->destroyTexture(_id); }
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+
+    GpuTextureId id() const { return _id; }
+    int width() const { return _width; }
+    int height() const { return _height; }
+
+private:
+    Renderer* _renderer;
+    GpuTextureId _id;
+    int _width;
+    int _height;
+};
+
+/// A region of a GPU picture, measured in points: its pixel size divided by its scale factor.
+struct Texture {
+    std::shared_ptr<GpuTexture> gpu;
+    PixelRect region;
+    float scale = 1;
+    std::string name; // the file it came from, for tools
+
+    float width() const { return static_cast<float>(region.width) / scale; }
+    float height() const { return static_cast<float>(region.height) / scale; }
+
+    static std::shared_ptr<Texture> whole(std::shared_ptr<GpuTexture> gpu, float scale,
+                                          std::string name = {}) {
+        PixelRect r{0, 0, gpu->width(), gpu->height()};
+        return std::make_shared<Texture>(Texture{std::move(gpu), r, scale, std::move(name)});
+    }
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+} // namespace qm

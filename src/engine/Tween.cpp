@@ -1,0 +1,288 @@
+#include "engine/Tween.h"
+
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm {
+
+float applyEase(Ease ease, float t) {
+    constexpr float S = 1.70158f;
+    switch (ease) {
+    case Ease::Linear:
+        return t;
+    case Ease::QuadIn:
+        return t * t;
+    case Ease::QuadOut:
+        return -t * (t - 2);
+    case Ease::QuadInOut:
+        return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::CubicIn:
+        return t * t * t;
+    case Ease::CubicOut: {
+        float u = t - 1;
+        return u * u * u + 1;
+    }
+    case Ease::CubicInOut:
+        return t < 0.5f ? 4 * t * t * t : 1 + 4 * (t - 1) * (t - 1) * (t - 1);
+    case Ease::QuartIn:
+        return t * t * t * t;
+    case Ease::QuartOut: {
+        float u = t - 1;
+        return 1 - u * u * u * u;
+    }
+    case Ease::QuartInOut: {
+        float u = t - 1;
+        return t < 0.5f ? 8 * t * t * t * t : 1 - 8 * u * u * u * u;
+    }
+    case Ease::BackIn:
+        return t * t * ((S + 1) * t - S);
+    case Ease::BackOut: {
+        float u = t - 1;
+        return u * u * ((S + 1) * u + S) + 1;
+    }
+    case Ease::BackInOut: {
+        float s = S * 1.525f, u = t * 2;
+        if (u < 1) {
+            return 0.5f * (u * u * ((s + 1) * u - s));
+        }
+        u -= 2;
+        return 0.5f * (u * u * ((s + 1) * u + s) + 2);
+    }
+    }
+    return t;
+}
+
+Tween::Tween(std::vector<std::weak_ptr<DisplayObject>> targets, double seconds, int owner)
+    : _targets(std::move(targets)), _duration(seconds), _owner(owner) {
+    _hadTargets = !_targets.empty();
+}
+
+Tween& Tween::to(Prop prop, float value) {
+    for (auto& weak : _targets) {
+        if (auto obj = weak.lock()) {
+            Engine::current().tweens().takeOver(*this, obj.get(), prop);
+            auto it = std::find_if(_channels.begin(), _channels.end(), [&](const Channel& c) {
+                return c.prop == prop && c.target.lock() == obj;
+            });
+            if (it != _channels.end()) {
+                it->to = value;
+            } else {
+                _channels.push_back({weak, prop, 0, value});
+            }
+        }
+    }
+    return *this;
+}
+
+Tween& Tween::fadeTo(float alpha) {
+    _fade = true;
+    return to(Prop::Alpha, alpha);
+}
+
+Tween& Tween::value(float from, float to, std::function<void(float)> setter) {
+    _custom = Custom{from, to, std::move(setter)};
+    return *this;
+}
+
+bool Tween::targets(const DisplayObject* obj) const {
+    return std::any_of(_targets.begin(), _targets.end(),
+                       [&](const auto& w) { return w.lock().get() == obj; });
+}
+
+void Tween::yieldProp(const DisplayObject* obj, Prop prop) {
+    std::erase_if(_channels,
+                  [&](const Channel& c) { return c.prop == prop && c.target.lock().get() == obj; });
+    if (_channels.empty() && !_custom && _hadTargets) {
+        _finished = true; // nothing left to move: ends silently
+    }
+}
+
+float Tween::read(const DisplayObject& o, Prop p) {
+    switch (p) {
+    case Prop::X:
+        return o.x();
+    case Prop::Y:
+        return o.y();
+    case Prop::ScaleX:
+        return o.scaleX();
+    case Prop::ScaleY:
+        return o.scaleY();
+    case Prop::Rotation:
+        return o.rotation();
+    case Prop::Alpha:
+        return o.alpha();
+    case Prop::Width:
+        return o.width();
+    case Prop::Height:
+        return o.height();
+    }
+    return 0;
+}
+
+void Tween::write(DisplayObject& o, Prop p, float v) {
+    switch (p) {
+    case Prop::X:
+        o.setX(v);
+        break;
+    case Prop::Y:
+        o.setY(v);
+        break;
+    case Prop::ScaleX:
+        o.setScaleX(v);
+        break;
+    case Prop::ScaleY:
+        o.setScaleY(v);
+        break;
+    case Prop::Rotation:
+        o.setRotation(v);
+        break;
+    case Prop::Alpha:
+        o.setAlpha(v);
+        break;
+    case Prop::Width:
+        o.setWidth(v);
+        break;
+    case Prop::Height:
+        o.setHeight(v);
+        break;
+    }
+}
+
+void Tween::begin() {
+    _started = true;
+    for (auto& c : _channels) {
+        if (auto obj = c.target.lock()) {
+            c.from = read(*obj, c.prop);
+            if (_fade && c.prop == Prop::Alpha && c.to > 0) {
+                obj->setVisible(true);
+            }
+        }
+    }
+}
+
+void Tween::apply(float eased) {
+    for (auto& c : _channels) {
+        if (auto obj = c.target.lock()) {
+            float v = eased >= 1 ? c.to : eased <= 0 ? c.from : c.from + (c.to - c.from) * eased;
+            write(*obj, c.prop, v);
+        }
+    }
+    if (_custom) {
+        float v = eased >= 1   ? _custom->to
+                  : eased <= 0 ? _custom->from
+                               : _custom->from + (_custom->to - _custom->from) * eased;
+        _custom->setter(v);
+    }
+}
+
+bool Tween::advance(double dt) {
+    if (_finished) {
+        return false;
+    }
+    if (_hadTargets &&
+        std::all_of(_targets.begin(), _targets.end(), [](const auto& w) { return w.expired(); })) {
+        _finished = true; // the tween dies with its objects
+        return false;
+    }
+    if (_delay > 0) {
+        _delay -= dt;
+        if (_delay > 0) {
+            return true;
+        }
+        dt = -_delay;
+        _delay = 0;
+    }
+    if (!_started) {
+        begin();
+    }
+    _time += dt;
+    bool passDone = _duration <= 0 || _time >= _duration;
+    float t = passDone ? 1.0f : static_cast<float>(_time / _duration);
+    float eased = applyEase(_ease, _backwards ? 1 - t : t);
+    if (passDone) {
+        eased = _backwards ? 0.0f : 1.0f; // exactly on the end
+    }
+    apply(eased);
+    if (_onUpdate) {
+        auto fn = _onUpdate;
+        fn();
+    }
+    if (!passDone || _finished) {
+        return !_finished;
+    }
+    if (_repeat != 0) {
+        if (_repeat > 0) {
+            --_repeat;
+        }
+        _time = 0;
+        if (_reverse) {
+            _backwards = !_backwards;
+        }
+        return true;
+    }
+    _finished = true;
+    if (_fade) {
+        for (auto& c : _channels) {
+            if (auto obj = c.target.lock(); obj && c.prop == Prop::Alpha && c.to <= 0) {
+                obj->setVisible(false);
+            }
+        }
+    }
+    if (_onComplete) {
+        auto fn = std::move(_onComplete);
+        fn();
+    }
+    return false;
+}
+
+Tween& Tweens::add(std::vector<std::weak_ptr<DisplayObject>> targets, double seconds, int owner) {
+    _tweens.push_back(std::make_shared<Tween>(std::move(targets), seconds, owner));
+    return *_tweens.back();
+}
+
+TweenHandle Tweens::handleOf(const Tween& tween) const {
+    for (const auto& t : _tweens) {
+        if (t.get() == &tween) {
+            return TweenHandle(t);
+        }
+    }
+    return {};
+}
+
+void Tweens::takeOver(const Tween& taker, const DisplayObject* obj, Prop prop) {
+    for (auto& t : _tweens) {
+        if (t.get() != &taker && !t->isFinished() && t->targets(obj)) {
+            t->yieldProp(obj, prop);
+        }
+    }
+}
+
+void Tweens::killTweensOf(const DisplayObject* obj) {
+    for (auto& t : _tweens) {
+        if (t->targets(obj)) {
+            t->stop();
+        }
+    }
+}
+
+void Tweens::killOwner(int owner) {
+    for (auto& t : _tweens) {
+        if (t->owner() == owner) {
+            t->stop();
+        }
+    }
+}
+
+void Tweens::advance(double dt) {
+    auto snapshot = _tweens; // callbacks may add or stop tweens
+    for (auto& t : snapshot) {
+        if (!t->isFinished()) {
+            t->advance(dt);
+        }
+    }
+    std::erase_if(_tweens, [](const auto& t) { return t->isFinished(); });
+}
+
+} // namespace qm

@@ -1,0 +1,91 @@
+#include "levels/mechanisms/DoorShell.h"
+
+#include "Assets.h"
+
+#include <string>
+
+using namespace qm;
+
+void DoorShell::buildDoorShell(const ShellLayout& layout) {
+    std::string n = std::to_string(levelNr());
+    _bg = make<Image>(Assets::texture("bg" + n));
+    addChild(_bg);
+    _arrow = make<Image>(Assets::texture("arrow"));
+    _arrow->setY(layout.arrowY);
+    addChild(_arrow);
+
+    auto leaf = [this](const std::string& name, std::shared_ptr<Image>& image,
+                       std::shared_ptr<Container>& cnt) {
+        image = make<Image>(Assets::texture(name));
+        cnt = make<Container>();
+        cnt->setClipRect(Rect{0, 0, image->width(), image->height()});
+        addChild(cnt);
+        cnt->addChild(image);
+    };
+    leaf("leftDoor" + n, _leftDoor, _leftDoorCnt);
+    _leftDoorCnt->setPosition(layout.left.x, layout.left.y);
+    leaf("rightDoor" + n, _rightDoor, _rightDoorCnt);
+    float wL = _leftDoor->width(), wR = _rightDoor->width();
+    float flush = layout.left.x + wL;
+    float xR = layout.rightX ? *layout.rightX
+                             : (layout.rightLeaf == ShellLayout::RightLeaf::Flush ? flush : flush - 1);
+    _rightDoorCnt->setPosition(xR, layout.left.y + layout.rightYOffset);
+
+    if (layout.arrowAt) {
+        _arrow->setPosition(layout.arrowAt->x, layout.arrowAt->y);
+    } else {
+        _arrow->setX(roundHalfUp(layout.left.x + (wL + wR) / 2 - _arrow->width() / 2));
+    }
+    if (layout.opaque) {
+        for (const auto& image : {_bg, _leftDoor, _rightDoor}) {
+            image->setBlendMode(BlendMode::None);
+        }
+        _bg->setTouchable(false);
+    }
+}
+
+void DoorShell::slideDoorsOpen(bool withSound) {
+    if (withSound) {
+        playSound("levelCompleted", 250);
+    }
+    scope().tween(_arrow, 0.8).to(Prop::Y, 145).ease(Ease::QuadInOut).repeat(-1, true);
+    scope().tween(_leftDoor, 0.4).to(Prop::X, -_leftDoor->width()).ease(Ease::Linear);
+    scope().tween(_rightDoor, 0.4).to(Prop::X, _rightDoor->width()).ease(Ease::Linear).onComplete([this] {
+        _arrow->setTouchHandler([this](const TouchEvent& e) { onArrowTouched(e); });
+    });
+}
+
+void DoorShell::onArrowTouched(const TouchEvent& e) {
+    if (e.began() && e.target == _arrow.get()) {
+        levelCompleted();
+    }
+}
+
+void DoorShell::openDoorsAfter(milliseconds delay) {
+    cuickComplete();
+    if (delay.count() <= 0) {
+        openDoors();
+        return;
+    }
+    if (!scope().pending(_openTimer)) {
+        _openTimer = scope().after(delay, [this] { openDoors(); });
+    }
+}
+
+std::shared_ptr<Quad> DoorShell::addHotspot(Point at, Size size, TouchHandler handler) {
+    auto spot = make<Quad>(size.width, size.height, 0x000000);
+    spot->setPosition(at.x, at.y);
+    spot->setAlpha(0);
+    spot->setTouchHandler(std::move(handler));
+    addChild(spot);
+    return spot;
+}
+
+void DoorShell::destroy() {
+    // The scope ends the bob, the slides and a pending opening; the handlers go with the objects.
+    if (_arrow) {
+        _arrow->clearTouchHandler();
+    }
+    scope().cancel(_openTimer);
+    ALevel::destroy();
+}

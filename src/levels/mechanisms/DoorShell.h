@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Display.h"
+#include "engine/Scope.h"
+#include "levels/ALevel.h"
+
+#include <memory>
+#include <optional>
+
+/// How a door's frame is laid out.
+struct ShellLayout {
+    enum class RightLeaf { Flush, Overlapping };
+    qm::Point left{92, 92};
+    RightLeaf rightLeaf = RightLeaf::Flush;
+    std::optional<float> rightX; // a fixed x instead of the rule
+    float rightYOffset = 0;      // -1 sets the right leaf one point higher
+    float arrowY = 160;
+    std::optional<qm::Point> arrowAt; // a fixed point instead of centring on the leaves
+    bool opaque = false;
+};
+
+/// A door that stands in the common frame: the background, the exit arrow behind two leaves that slide
+/// apart, timed opening and invisible touch areas over painted art.
+class DoorShell : public ALevel {
+public:
+    using ALevel::ALevel;
+    void destroy() override;
+
+protected:
+    void buildDoorShell(const ShellLayout& layout = {});
+    /// Plays the opening sound (unless told not to), bobs the arrow, slides the leaves out and arms the
+    /// arrow once the right leaf is out.
+    void slideDoorsOpen(bool withSound = true);
+    void playOpening() override { slideDoorsOpen(); }
+    /// The solving move: stops the door's input through cuickComplete and opens it after `delay`.
+    void openDoorsAfter(qm::milliseconds delay);
+    /// An invisible rectangle over painted art that takes touches.
+    std::shared_ptr<qm::Quad> addHotspot(qm::Point at, qm::Size size, qm::TouchHandler handler);
+
+    std::shared_ptr<qm::Image> _bg;
+    std::shared_ptr<qm::Image> _arrow;
+    std::shared_ptr<qm::Container> _leftDoorCnt, _rightDoorCnt;
+    std::shared_ptr<qm::Image> _leftDoor, _rightDoor;
+
+private:
+    void onArrowTouched(const qm::TouchEvent& e);
+    qm::TimerId _openTimer = 0;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Main.h"
+#include "engine/Engine.h"
+#include "engine/Store.h"
+#include "platform/headless/HeadlessDevice.h"
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Runs the real game on the headless device and plays it by the script commands of `playtest`.
+class Driver {
+public:
+    struct Options {
+        int width = 320, height = 480;
+        std::uint32_t seed = 1;
+        std::filesystem::path store; // empty: a fresh temporary one
+        std::filesystem::path appFolder;
+    };
+
+    explicit Driver(const Options& options);
+    ~Driver();
+
+    /// Runs one command line; its answer, or nullopt for a blank or comment line. Throws
+    /// std::invalid_argument for a line that is not a command.
+    std::optional<nlohmann::json> run(const std::string& line);
+
+    qm::Engine& engine() { return *_engine; }
+    Main& main() { return *_main; }
+    qm::HeadlessDevice& device() { return *_device; }
+    bool failed() const { return !_main->fatalError().empty(); }
+    void frames(int n);
+
+private:
+    nlohmann::json answer(bool withObjects);
+    nlohmann::json objects();
+    void finger(qm::InputEvent::Kind kind, int id, float x, float y);
+
+    std::unique_ptr<qm::HeadlessDevice> _device;
+    std::unique_ptr<qm::Store> _store;
+    std::unique_ptr<qm::Engine> _engine;
+    std::unique_ptr<Main> _main;
+    std::filesystem::path _tempStore;
+    std::optional<qm::Acceleration> _tilt;
+};
