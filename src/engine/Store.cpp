@@ -70,10 +70,12 @@ bool Store::flush() {
     }
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (injected() || fd < 0) {
+        int error = errno;
         if (fd >= 0) {
             ::close(fd);
+            ::unlink(temp.c_str());
         }
-        return failed(std::strerror(errno));
+        return failed(fd >= 0 ? "cannot open a temporary file" : std::strerror(error));
     }
     const char* p = text.data();
     std::size_t left = text.size();

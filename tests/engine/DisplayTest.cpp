@@ -1,0 +1,185 @@
+#include "engine/Display.h"
+
+#include "Fixture.h"
+#include "engine/Signal.h"
+#include "engine/Widgets.h"
+
+#include <gtest/gtest.h>
+
+using namespace qm;
+
+namespace {
+
+std::shared_ptr<Quad> quadAt(float x, float y, float w, float h) {
+    auto q = make<Quad>(w, h);
+    q->setPosition(x, y);
+    return q;
+}
+
+std::vector<DisplayObject*> order(const Container& c) {
+    std::vector<DisplayObject*> out;
+    for (const auto& child : c.children()) {
+        out.push_back(child.get());
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Display, InsertingPutsBelowAndMovingTakesOutFirst) {
+    auto root = make<Container>();
+    auto a = make<Quad>(1, 1), b = make<Quad>(1, 1), c = make<Quad>(1, 1), d = make<Quad>(1, 1);
+    root->addChild(a), root->addChild(b), root->addChild(c);
+    root->addChildAt(d, 1); // new: directly below b
+    EXPECT_EQ(order(*root), (std::vector<DisplayObject*>{a.get(), d.get(), b.get(), c.get()}));
+    root->setChildIndex(a, 2); // moved: taken out, then inserted at 2
+    EXPECT_EQ(order(*root), (std::vector<DisplayObject*>{d.get(), b.get(), a.get(), c.get()}));
+}
+
+TEST(Display, RotationWrapsToAHalfTurnAndOpacityIsClamped) {
+    auto q = make<Quad>(1, 1);
+    struct Case {
+        float in, out;
+    };
+    for (Case c :
+         {Case{270, -90}, Case{-180, 180}, Case{180, 180}, Case{540, 180}, Case{-450, -90}, Case{30, 30}}) {
+        q->setRotation(c.in);
+        EXPECT_FLOAT_EQ(q->rotation(), c.out) << c.in;
+    }
+    q->setAlpha(1.5f);
+    EXPECT_EQ(q->alpha(), 1);
+    q->setAlpha(-1);
+    EXPECT_EQ(q->alpha(), 0);
+}
+
+TEST(Display, HitTestingIgnoresOpacityButNotHidingOrClips) {
+    auto root = make<Container>();
+    auto clipped = make<Container>();
+    clipped->setClipRect(Rect{0, 0, 50, 50});
+    auto inside = quadAt(0, 0, 100, 100);
+    inside->setAlpha(0);
+    clipped->addChild(inside);
+    root->addChild(clipped);
+    EXPECT_EQ(root->hitTest({10, 10}), inside.get()) << "opacity 0 still takes touches";
+    EXPECT_EQ(root->hitTest({70, 70}), nullptr) << "outside the clip";
+    inside->setVisible(false);
+    EXPECT_EQ(root->hitTest({10, 10}), nullptr);
+    inside->setVisible(true);
+    inside->setTouchable(false);
+    EXPECT_EQ(root->hitTest({10, 10}), nullptr);
+}
+
+TEST(Display, AHotspotTakesTapsExactlyOverItsRectangle) {
+    auto root = make<Container>();
+    auto door = make<Container>();
+    door->setScaleX(2); // a door stretched to a wider screen
+    auto spot = quadAt(45, 152, 30, 35);
+    door->addChild(spot);
+    root->addChild(door);
+    EXPECT_EQ(root->hitTest({90, 152}), spot.get());
+    EXPECT_EQ(root->hitTest({149.9f, 186.9f}), spot.get());
+    EXPECT_EQ(root->hitTest({89.9f, 160}), nullptr);
+    EXPECT_EQ(root->hitTest({150, 160}), nullptr);
+    EXPECT_EQ(root->hitTest({100, 187}), nullptr);
+}
+
+TEST(Signal, ListenersMayRemoveThemselvesAndOnceRunsOnce) {
+    Signal<int> s;
+    int once = 0, always = 0, late = 0;
+    s.addOnce([&](int) { ++once; });
+    s.add([&](int) {
+        ++always;
+        s.add([&](int) { ++late; }); // added during dispatch: heard next time
+    });
+    s.dispatch(1);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(always, 1);
+    EXPECT_EQ(late, 0);
+    s.dispatch(2);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(always, 2);
+    EXPECT_EQ(late, 1);
+
+    Signal<> clear;
+    int after = 0;
+    clear.add([&] { clear.removeAll(); });
+    clear.add([&] { ++after; });
+    clear.dispatch();
+    EXPECT_EQ(after, 0) << "removed during the dispatch";
+}
+
+TEST(Touches, ATouchStaysWithItsTargetWhichMayGoMidTouch) {
+    EngineFixture f;
+    auto spot = quadAt(10, 10, 50, 50);
+    std::vector<TouchPhase> seen;
+    spot->setTouchHandler([&](const TouchEvent& e) { seen.push_back(e.touch.phase); });
+    f.engine.stage().addChild(spot);
+    auto push = [&](InputEvent::Kind k, float x, float y) {
+        InputEvent e;
+        e.kind = k;
+        e.position = {x, y};
+        f.device.push(e);
+        f.steps(1);
+    };
+    push(InputEvent::Kind::FingerDown, 20, 20);
+    push(InputEvent::Kind::FingerMove, 200, 200); // off the object: still its touch
+    push(InputEvent::Kind::FingerUp, 200, 200);
+    EXPECT_EQ(seen, (std::vector{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
+
+    seen.clear();
+    push(InputEvent::Kind::FingerDown, 20, 20);
+    spot->removeFromParent();
+    spot.reset(); // the object goes while the finger is down
+    push(InputEvent::Kind::FingerMove, 30, 30);
+    push(InputEvent::Kind::FingerUp, 30, 30);
+    EXPECT_EQ(seen, (std::vector{TouchPhase::Began}));
+}
+
+TEST(Touches, AHandlerMayDisposeItsOwnObject) {
+    EngineFixture f;
+    auto parent = make<Container>();
+    auto spot = quadAt(0, 0, 50, 50);
+    parent->addChild(spot);
+    f.engine.stage().addChild(parent);
+    int parentHeard = 0;
+    parent->setTouchHandler([&](const TouchEvent&) { ++parentHeard; });
+    spot->setTouchHandler([&](const TouchEvent&) {
+        parent->removeChildren();
+        spot.reset();
+    });
+    InputEvent e;
+    e.kind = InputEvent::Kind::FingerDown;
+    e.position = {5, 5};
+    f.device.push(e);
+    f.steps(1);
+    EXPECT_EQ(parentHeard, 1) << "the touch bubbles along the chain fixed when it began";
+}
+
+TEST(Widgets, ButtonTriggersOnlyWhenReleasedOverItAndEnabled) {
+    EngineFixture f;
+    auto tex =
+        Texture::whole(std::make_shared<GpuTexture>(
+                           f.device.renderer(), Pixels{40, 20, std::vector<std::uint8_t>(40 * 20 * 4, 255)}),
+                       1);
+    auto button = make<Button>(tex, tex);
+    f.engine.stage().addChild(button);
+    int fired = 0;
+    button->onTriggered([&] { ++fired; });
+    auto tap = [&](Point down, Point up) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::FingerDown, e.position = down;
+        f.device.push(e);
+        e.kind = InputEvent::Kind::FingerMove, e.position = up;
+        f.device.push(e);
+        e.kind = InputEvent::Kind::FingerUp;
+        f.device.push(e);
+        f.steps(1);
+    };
+    tap({10, 10}, {12, 12});
+    EXPECT_EQ(fired, 1);
+    tap({10, 10}, {100, 100});
+    EXPECT_EQ(fired, 1) << "released away from it";
+    button->setEnabled(false);
+    tap({10, 10}, {12, 12});
+    EXPECT_EQ(fired, 1) << "disabled";
+}
