@@ -83,6 +83,7 @@ Main::~Main() {
         _popup->removeFromParent();
     }
     _engine.overlay().removeChildren();
+    Assets::assets = nullptr;
     _instance = nullptr;
 }
 

@@ -47,6 +47,7 @@ AssetManager::~AssetManager() {
     }
     _wake.notify_all();
     _thread.join();
+    BitmapFont::clearRegistry(); // fonts hold pictures of this manager's renderer
 }
 
 void AssetManager::enqueue(const fs::path& folder) {

@@ -142,6 +142,10 @@ void BitmapFont::registerFont(const std::string& name, std::shared_ptr<BitmapFon
     fontRegistry()[name] = std::move(font);
 }
 
+void BitmapFont::clearRegistry() {
+    fontRegistry().clear();
+}
+
 std::shared_ptr<BitmapFont> BitmapFont::find(const std::string& name) {
     auto it = fontRegistry().find(name);
     return it == fontRegistry().end() ? nullptr : it->second;

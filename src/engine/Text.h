@@ -33,6 +33,8 @@ public:
     /// Fonts known to text fields, by name; the asset manager fills it.
     static void registerFont(const std::string& name, std::shared_ptr<BitmapFont> font);
     static std::shared_ptr<BitmapFont> find(const std::string& name);
+    /// Forgets every font, with the pictures it holds on the GPU.
+    static void clearRegistry();
 
 private:
     std::string _face;

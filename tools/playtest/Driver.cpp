@@ -129,6 +129,14 @@ void Driver::frames(int n) {
 }
 
 void Driver::finger(InputEvent::Kind kind, int id, float x, float y) {
+    if (kind == InputEvent::Kind::FingerUp && _fingers.contains(id)) {
+        x = _fingers[id].x, y = _fingers[id].y; // a finger lifts where it is
+    }
+    if (kind == InputEvent::Kind::FingerUp) {
+        _fingers.erase(id);
+    } else {
+        _fingers[id] = {x, y};
+    }
     InputEvent e;
     e.kind = kind;
     e.finger = id;
@@ -217,7 +225,7 @@ std::optional<json> Driver::run(const std::string& raw) {
         int f = 0;
         need(f);
         noMore();
-        finger(K::FingerUp, f, 0, 0);
+        finger(K::FingerUp, f, 0, 0); // at the finger's last place
         frames(1);
     } else if (cmd == "tilt") {
         Acceleration a;

@@ -6,6 +6,7 @@
 #include "platform/headless/HeadlessDevice.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -46,4 +47,5 @@ private:
     std::unique_ptr<Main> _main;
     std::filesystem::path _tempStore;
     std::optional<qm::Acceleration> _tilt;
+    std::map<int, qm::Point> _fingers;
 };

@@ -1,0 +1,199 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <cstring>
+#include <limits>
+
+namespace qm {
+
+namespace {
+
+SDL_BlendMode toSdl(BlendMode blend) {
+    switch (blend) {
+    case BlendMode::None:
+        return SDL_BLENDMODE_NONE;
+    case BlendMode::Add:
+        return SDL_BLENDMODE_ADD;
+    case BlendMode::Normal:
+        break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, bool offscreen)
+    : _renderer(renderer), _width(width), _height(height) {
+    // Pictures are drawn scaled at every size from the window's to the asset scale: filter them.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (offscreen && SDL_RenderTargetSupported(_renderer)) {
+        _canvas =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (_canvas) {
+            SDL_SetTextureBlendMode(_canvas, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(_canvas, SDL_ScaleModeLinear);
+        }
+    }
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& entry : _textures) {
+        SDL_DestroyTexture(entry.second);
+    }
+    if (_canvas) {
+        SDL_DestroyTexture(_canvas);
+    }
+}
+
+GpuTextureId SdlRenderer::createTexture(const Pixels& pixels) {
+    const std::size_t expected = static_cast<std::size_t>(std::max(0, pixels.width)) *
+                                 static_cast<std::size_t>(std::max(0, pixels.height)) * 4;
+    if (pixels.width <= 0 || pixels.height <= 0 || pixels.rgba.size() != expected ||
+        pixels.width > std::numeric_limits<int>::max() / 4) {
+        return 0;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             pixels.width, pixels.height);
+    if (!texture) {
+        return 0;
+    }
+    if (SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        return 0;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    GpuTextureId id = _nextId++;
+    if (_nextId == 0) {
+        _nextId = 1;
+    }
+    _textures[id] = texture;
+    return id;
+}
+
+void SdlRenderer::destroyTexture(GpuTextureId id) {
+    auto it = _textures.find(id);
+    if (it != _textures.end()) {
+        SDL_DestroyTexture(it->second);
+        _textures.erase(it);
+    }
+}
+
+void SdlRenderer::beginFrame() {
+    _inFrame = true;
+    if (_canvas) {
+        SDL_SetRenderTarget(_renderer, _canvas);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clippedAway = false;
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+}
+
+void SdlRenderer::setClip(const std::optional<PixelRect>& clip) {
+    if (!clip) {
+        _clippedAway = false;
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    // SDL takes an empty rectangle to mean no clipping at all; here it means nothing shows.
+    _clippedAway = clip->width <= 0 || clip->height <= 0;
+    if (!_clippedAway) {
+        SDL_Rect rect{clip->x, clip->y, clip->width, clip->height};
+        SDL_RenderSetClipRect(_renderer, &rect);
+    }
+}
+
+void SdlRenderer::drawTriangles(GpuTextureId texture, std::span<const Vertex> vertices,
+                                std::span<const int> indices, BlendMode blend) {
+    if (_clippedAway || vertices.empty() ||
+        vertices.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+        indices.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return;
+    }
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture != 0) {
+        auto it = _textures.find(texture);
+        if (it == _textures.end()) {
+            return;
+        }
+        sdlTexture = it->second;
+        SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
+    }
+    // Untextured geometry takes the renderer's own blend mode.
+    SDL_SetRenderDrawBlendMode(_renderer, toSdl(blend));
+
+    _scratch.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        _scratch[i] = SDL_Vertex{{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
+    }
+    // SDL checks every index against the vertex count and refuses the draw when one is out of range.
+    SDL_RenderGeometry(_renderer, sdlTexture, _scratch.data(), static_cast<int>(_scratch.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::endFrame() {
+    _inFrame = false;
+    present();
+}
+
+void SdlRenderer::presentAgain() {
+    if (_canvas && !_inFrame) {
+        present();
+    }
+}
+
+void SdlRenderer::present() {
+    if (_canvas) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer); // the black bars around the phone screen
+        SDL_RenderCopy(_renderer, _canvas, nullptr, nullptr);
+    }
+    if (_overlay) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        _overlay(_renderer);
+    }
+    SDL_RenderPresent(_renderer);
+}
+
+Pixels SdlRenderer::readPixels() {
+    Pixels out;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (_canvas) {
+        SDL_SetRenderTarget(_renderer, _canvas);
+    }
+    // The whole target, whatever clip the frame had set.
+    SDL_Rect clipBefore;
+    SDL_bool wasClipping = SDL_RenderIsClipEnabled(_renderer);
+    SDL_RenderGetClipRect(_renderer, &clipBefore);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+
+    int w = _width;
+    int h = _height;
+    if (!_canvas) {
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+    }
+    out.width = w;
+    out.height = h;
+    out.rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    SDL_Rect all{0, 0, w, h};
+    if (SDL_RenderReadPixels(_renderer, &all, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
+        out = Pixels{};
+    }
+    // A screen has no transparency: what shows is opaque, whatever alpha the target kept.
+    for (std::size_t i = 3; i < out.rgba.size(); i += 4) {
+        out.rgba[i] = 255;
+    }
+
+    if (wasClipping) {
+        SDL_RenderSetClipRect(_renderer, &clipBefore);
+    }
+    if (_canvas) {
+        SDL_SetRenderTarget(_renderer, previous);
+    }
+    return out;
+}
+
+} // namespace qm
