@@ -22,6 +22,10 @@ const std::vector<DoorCase> DOORS = {
      "tap 161 186"},
 };
 
+void PrintTo(const DoorCase& c, std::ostream* os) {
+    *os << "door " << c.door;
+}
+
 class DoorPlay : public GameTest, public ::testing::WithParamInterface<DoorCase> {};
 
 } // namespace

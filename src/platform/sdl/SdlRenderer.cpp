@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -122,6 +124,9 @@ void SdlRenderer::drawTriangles(GpuTextureId texture, std::span<const Vertex> ve
     // Untextured geometry takes the renderer's own blend mode.
     SDL_SetRenderDrawBlendMode(_renderer, toSdl(blend));
 
+    if (drawUprightQuad(sdlTexture, vertices, indices)) {
+        return;
+    }
     _scratch.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
@@ -130,6 +135,51 @@ void SdlRenderer::drawTriangles(GpuTextureId texture, std::span<const Vertex> ve
     // SDL checks every index against the vertex count and refuses the draw when one is out of range.
     SDL_RenderGeometry(_renderer, sdlTexture, _scratch.data(), static_cast<int>(_scratch.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+bool SdlRenderer::drawUprightQuad(SDL_Texture* texture, std::span<const Vertex> v, std::span<const int> idx) {
+    // Most of a frame is upright rectangles of one colour. They go through the plain copy, which every
+    // renderer does well; the software renderer's triangles are slow and can read past a picture's edge.
+    static constexpr int QUAD[] = {0, 1, 2, 1, 3, 2};
+    if (v.size() != 4 || idx.size() != 6 || !std::equal(idx.begin(), idx.end(), QUAD)) {
+        return false;
+    }
+    bool upright = v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[2].x && v[1].x == v[3].x;
+    bool oneColour = true;
+    for (const Vertex& x : v) {
+        oneColour = oneColour && x.r == v[0].r && x.g == v[0].g && x.b == v[0].b && x.a == v[0].a;
+    }
+    if (!upright || !oneColour) {
+        return false;
+    }
+    float left = std::min(v[0].x, v[1].x), top = std::min(v[0].y, v[2].y);
+    SDL_FRect dst{left, top, std::fabs(v[1].x - v[0].x), std::fabs(v[2].y - v[0].y)};
+    if (!texture) {
+        SDL_SetRenderDrawColor(_renderer, v[0].r, v[0].g, v[0].b, v[0].a);
+        SDL_RenderFillRectF(_renderer, &dst);
+        return true;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    float u0 = std::min(v[0].u, v[1].u), u1 = std::max(v[0].u, v[1].u);
+    float v0 = std::min(v[0].v, v[2].v), v1 = std::max(v[0].v, v[2].v);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+                 static_cast<int>(std::lround(v0 * static_cast<float>(th))),
+                 static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
+                 static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th)))};
+    int flip = SDL_FLIP_NONE;
+    if ((v[1].x < v[0].x) != (v[1].u < v[0].u)) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if ((v[2].y < v[0].y) != (v[2].v < v[0].v)) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_SetTextureColorMod(texture, v[0].r, v[0].g, v[0].b);
+    SDL_SetTextureAlphaMod(texture, v[0].a);
+    SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void SdlRenderer::endFrame() {

@@ -40,6 +40,8 @@ public:
     bool keepsFrames() const { return _canvas != nullptr; }
 
 private:
+    bool drawUprightQuad(SDL_Texture* texture, std::span<const Vertex> vertices,
+                         std::span<const int> indices);
     void present();
 
     SDL_Renderer* _renderer;
