@@ -132,8 +132,11 @@ void AssetManager::worker() {
         } else {
             d.error = "the file cannot be read";
         }
-        std::lock_guard lock(_mutex);
-        job->ready.push_back(std::move(d));
+        {
+            std::lock_guard lock(_mutex);
+            job->ready.push_back(std::move(d));
+        }
+        _ready.notify_all();
     }
 }
 
@@ -141,10 +144,13 @@ void AssetManager::advance(double budgetMs) {
     double start = nowMs();
     auto jobs = _jobs; // callbacks may start new loads
     for (auto& job : jobs) {
-        while (!job->failed && nowMs() - start < budgetMs) {
+        while (!job->failed && (_synchronous || nowMs() - start < budgetMs)) {
             std::optional<Decoded> next;
             {
-                std::lock_guard lock(_mutex);
+                std::unique_lock lock(_mutex);
+                if (_synchronous && job->picturesUploaded < job->pictures.size()) {
+                    _ready.wait(lock, [&] { return !job->ready.empty(); });
+                }
                 if (!job->ready.empty()) {
                     next = std::move(job->ready.front());
                     job->ready.pop_front();

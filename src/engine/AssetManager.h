@@ -34,6 +34,10 @@ public:
     /// Files with these names are played as streamed music.
     void setMusicNames(std::vector<std::string> names) { _musicNames = std::move(names); }
 
+    /// Loads finish within the step that first sees them, whatever the time they take, so that a run on
+    /// a stepped clock repeats exactly.
+    void setSynchronous(bool on) { _synchronous = on; }
+
     void enqueue(const std::filesystem::path& folder);
     /// Loads what was queued. `progress` gets the loaded share, exactly 1 once at the end; `failure` gets
     /// a missing folder or a file that cannot be read, and then the load stops without reaching 1.
@@ -83,9 +87,11 @@ private:
     std::map<std::string, bool> _soundIsMusic;
     std::vector<std::string> _musicNames;
     int _nextJob = 1;
+    bool _synchronous = false;
 
     std::mutex _mutex;
     std::condition_variable _wake;
+    std::condition_variable _ready;
     std::deque<std::pair<std::shared_ptr<Job>, std::filesystem::path>> _toDecode;
     bool _stopping = false;
     std::thread _thread;

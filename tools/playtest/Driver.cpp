@@ -97,6 +97,7 @@ Driver::Driver(const Options& options) {
     _store = std::make_unique<Store>(storeDir / "Quillmarsh.json",
                                      [](const std::string& m) { std::cerr << "quillmarsh: " << m << '\n'; });
     _engine = std::make_unique<Engine>(*_device, Size{320, 480});
+    _engine->assets().setSynchronous(true);
     _main = std::make_unique<Main>(*_engine, *_store, Addresses{});
     // Start at the home screen, faded in.
     for (int i = 0; i < 60 * 60 && _main->screenName() != "home" && !failed(); ++i) {
