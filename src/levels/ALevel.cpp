@@ -5,6 +5,7 @@
 #include "Popup.h"
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -50,6 +51,7 @@ void ALevel::initialize() {
         h->setPosition(slotX[i], T + 2.25f);
         h->setVisible(false);
         addChild(h);
+        _slotOns.push_back(h);
     }
 
     _levelNrTf = make<TextField>(77.0f, 26.0f, threeDigits(_levelNr), "dsDigitalNumbers", 26.0f, 0xFFFFFF);
@@ -140,8 +142,184 @@ void ALevel::onSlotTouched(const TouchEvent& e) {
     if (!e.began()) {
         return;
     }
-    // Slot selection comes with the inventory; a tap on an empty slot does nothing.
-    (void)_slotItems;
+    const auto* slot = dynamic_cast<const Quad*>(e.currentTarget);
+    if (getSelectedSlot() != slot) {
+        if (selectSlot(slot)) {
+            playSound("btnClick");
+        }
+    } else {
+        playSound("btnClick");
+        deSelectSlots();
+    }
+}
+
+DisplayPtr ALevel::selectSlot(const Quad* slot) {
+    DisplayPtr chosen;
+    for (std::size_t i = 0; i < _slotItems.size() && i < _slots.size(); ++i) {
+        bool lit = _slots[i].get() == slot;
+        _slotOns[i]->setVisible(lit);
+        _slotItems[i]->setGlow(lit ? std::optional<Glow>(Glow{0xFFFFFF, 1, 0.5f}) : std::nullopt);
+        if (lit) {
+            chosen = _slotItems[i];
+        }
+    }
+    return chosen;
+}
+
+void ALevel::deSelectSlots() {
+    for (std::size_t i = 0; i < _slotOns.size(); ++i) {
+        _slotOns[i]->setVisible(false);
+        if (i < _slotItems.size()) {
+            _slotItems[i]->setGlow(std::nullopt);
+        }
+    }
+}
+
+void ALevel::selectSlotItem(const DisplayPtr& item) {
+    for (std::size_t i = 0; i < _slotItems.size(); ++i) {
+        if (_slotItems[i] == item) {
+            selectSlot(_slots[i].get());
+            return;
+        }
+    }
+}
+
+Quad* ALevel::getSelectedSlot() const {
+    for (std::size_t i = 0; i < _slotOns.size(); ++i) {
+        if (_slotOns[i]->visible()) {
+            return _slots[i].get();
+        }
+    }
+    return nullptr;
+}
+
+DisplayPtr ALevel::getSelectedSlotItem() const {
+    for (std::size_t i = 0; i < _slotItems.size(); ++i) {
+        if (_slotOns[i]->visible()) {
+            return _slotItems[i];
+        }
+    }
+    return nullptr;
+}
+
+bool ALevel::isItemInSlots(const DisplayPtr& item) const {
+    return std::find(_slotItems.begin(), _slotItems.end(), item) != _slotItems.end();
+}
+
+void ALevel::moveToLayer(const DisplayPtr& item, int index) {
+    DisplayPtr layer = item;
+    while (layer->parent() && layer->parent() != this) {
+        layer = layer->parent()->shared_from_this();
+    }
+    addChildAt(layer, index);
+}
+
+void ALevel::placeOverSlot1(const std::shared_ptr<Image>& image, std::optional<float> inset) {
+    if (inset) {
+        image->setPosition(_slot1->x() + *inset, _slot1->y() + *inset);
+    } else {
+        image->setPosition(roundHalfUp(_slot1->x() + _slot1->width() / 2 - image->width() / 2),
+                           roundHalfUp(_slot1->y() + _slot1->height() / 2 - image->height() / 2));
+    }
+    addChildAt(image, numChildren() - 2);
+}
+
+bool ALevel::addSlotItem(const DisplayPtr& item, bool quickAdd, float zoom) {
+    if (_slotItems.size() >= 3 || isItemInSlots(item)) {
+        return false;
+    }
+    moveToLayer(item, getChildIndex(_slot1.get()) - 1);
+    // The largest scale, at most 1, at which the item fits its slot less 15 points each way.
+    float sx = item->scaleX(), sy = item->scaleY();
+    float w1 = item->width() / std::fabs(sx == 0 ? 1 : sx), h1 = item->height() / std::fabs(sy == 0 ? 1 : sy);
+    float slotW = _slot1->width(), slotH = _slot1->height();
+    float s = zoom != -1 ? zoom : std::min({(slotW - 15) / w1, (slotH - 15) / h1, 1.0f});
+    std::size_t k = _slotItems.size();
+    Rect lb = item->localBounds();
+    float tx = roundHalfUp(_slots[k]->x() + slotW / 2 - lb.width * s / 2 + item->pivotX() * s - lb.x * s);
+    float ty = roundHalfUp(_slots[k]->y() + slotH / 2 - lb.height * s / 2 + item->pivotY() * s - lb.y * s);
+    _slotItems.push_back(item);
+    if (quickAdd) {
+        item->setRotation(0);
+        item->setScale(s);
+        item->setPosition(tx, ty);
+        item->setAlpha(1);
+        item->setVisible(true);
+        _slotFlights.emplace_back();
+        return true;
+    }
+    item->setVisible(true);
+    Tween& flight = scope()
+                        .tween(item, 0.7)
+                        .to(Prop::Rotation, 0)
+                        .scaleTo(s)
+                        .moveTo(tx, ty)
+                        .to(Prop::Alpha, 1)
+                        .ease(Ease::QuartInOut);
+    _slotFlights.push_back(engine().tweens().handleOf(flight));
+    return true;
+}
+
+void ALevel::removeSlotItem(const DisplayPtr& item, bool hideItem) {
+    auto it = std::find(_slotItems.begin(), _slotItems.end(), item);
+    if (it != _slotItems.end()) {
+        auto index = static_cast<std::size_t>(it - _slotItems.begin());
+        _slotOns[index]->setVisible(false);
+        item->setGlow(std::nullopt);
+        _slotFlights[index].stop(); // a used item flies no further
+        if (hideItem) {
+            item->setVisible(false);
+        }
+        _slotItems.erase(it);
+        _slotFlights.erase(_slotFlights.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    // The rest take their slots' places at once; one still flying flies on to the slot it now holds.
+    for (std::size_t i = 0; i < _slotItems.size(); ++i) {
+        const DisplayPtr& other = _slotItems[i];
+        float x = roundHalfUp(_slots[i]->x() + _slots[i]->width() / 2 - other->width() / 2 +
+                              other->pivotX() * other->scaleX());
+        if (_slotFlights[i].running()) {
+            _slotFlights[i].stop();
+            Tween& flight = scope().tween(other, 0.35).to(Prop::X, x).ease(Ease::QuartOut);
+            _slotFlights[i] = engine().tweens().handleOf(flight);
+        } else {
+            other->setX(x);
+        }
+    }
+}
+
+void ALevel::zoomInItem(const DisplayPtr& item, float zoomLevel, double tweenTime, bool moveToFront) {
+    float signX = item->scaleX() < 0 ? -1.0f : 1.0f, signY = item->scaleY() < 0 ? -1.0f : 1.0f;
+    if (moveToFront && item->parent()) {
+        Container* p = item->parent();
+        p->setChildIndex(item, p->numChildren() - 2);
+    }
+    float w = item->width(), h = item->height(), sx = item->scaleX(), sy = item->scaleY();
+    scope()
+        .tween(item, tweenTime)
+        .to(Prop::ScaleX, zoomLevel * signX)
+        .to(Prop::ScaleY, zoomLevel * signY)
+        .to(Prop::X, item->x() + (item->pivotX() - w / 2) * (zoomLevel * signX - sx))
+        .to(Prop::Y, item->y() + (item->pivotY() - h / 2) * (zoomLevel * signY - sy))
+        .ease(Ease::Linear);
+}
+
+void ALevel::zoomOutItem(const DisplayPtr& item, double tweenTime) {
+    float signX = item->scaleX() < 0 ? -1.0f : 1.0f, signY = item->scaleY() < 0 ? -1.0f : 1.0f;
+    float w = item->width(), h = item->height(), sx = item->scaleX(), sy = item->scaleY();
+    std::weak_ptr<DisplayObject> weak = item;
+    scope()
+        .tween(item, tweenTime)
+        .to(Prop::ScaleX, signX)
+        .to(Prop::ScaleY, signY)
+        .to(Prop::X, item->x() - (item->pivotX() - w / std::fabs(sx) / 2) * (sx - signX))
+        .to(Prop::Y, item->y() - (item->pivotY() - h / std::fabs(sy) / 2) * (sy - signY))
+        .ease(Ease::Linear)
+        .onComplete([this, weak] {
+            if (auto it = weak.lock(); it && it->parent()) {
+                it->parent()->setChildIndex(it, getChildIndex(_skipBtn.get()) - 1);
+            }
+        });
 }
 
 void ALevel::levelCompleted() {
@@ -286,6 +464,7 @@ void ALevel::destroy() {
     _destroyed = true;
     scope().killTweensOf(_disabler);
     _slotItems.clear();
+    _slotFlights.clear();
     _slots.clear();
     backToHome.removeAll();
     checkLevelAssets.removeAll();

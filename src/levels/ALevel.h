@@ -29,6 +29,27 @@ public:
     int levelNr() const { return _levelNr; }
     /// Whether the door has opened in this visit.
     bool isOpened() const { return _opened; }
+    void playSound(const std::string& key, std::optional<int> gapMs = std::nullopt);
+
+    // The inventory: three slots in the toolbar. An item stays a child of the door while it sits there.
+    /// Puts the item into the next free slot (a 0.7 s flight, or at once); false when all three are full.
+    bool addSlotItem(const qm::DisplayPtr& item, bool quickAdd = false, float zoom = -1);
+    qm::DisplayPtr selectSlot(const qm::Quad* slot);
+    void deSelectSlots();
+    void selectSlotItem(const qm::DisplayPtr& item);
+    qm::Quad* getSelectedSlot() const;
+    qm::DisplayPtr getSelectedSlotItem() const;
+    /// Takes the item out of the slots (ending its flight); the items after it move up a slot.
+    void removeSlotItem(const qm::DisplayPtr& item, bool hideItem = true);
+    bool isItemInSlots(const qm::DisplayPtr& item) const;
+    /// Enlarges an item about its centre, brought just under the fade cover.
+    void zoomInItem(const qm::DisplayPtr& item, float zoomLevel = 1.3f, double tweenTime = 0.15,
+                    bool moveToFront = true);
+    /// Shrinks it back about its centre, then lays it just below the hint button.
+    void zoomOutItem(const qm::DisplayPtr& item, double tweenTime = 0.15);
+    /// Moves a child of the door (or an object inside one) to an index of the door's own list.
+    void moveToLayer(const qm::DisplayPtr& item, int index);
+    int layerOf(const qm::DisplayObject* child) const { return getChildIndex(child); }
 
 protected:
     /// Opens the door once a visit: the first call saves it as solved, unlocks the next door, awards the
@@ -42,8 +63,9 @@ protected:
     virtual void cuickComplete() {}
     /// The hand-over to the next door: called from the exit arrow's tap.
     void levelCompleted();
-
-    void playSound(const std::string& key, std::optional<int> gapMs = std::nullopt);
+    /// Places a door's own image over slot 1 (centred, or `inset` points in from its corner), between the
+    /// hint and skip buttons, for an item that the door hands over without the slot list.
+    void placeOverSlot1(const std::shared_ptr<qm::Image>& image, std::optional<float> inset = std::nullopt);
 
     // Layer references for doors that place objects among the heads-up display.
     std::shared_ptr<qm::Image> _topBg, _toolbarBg;
@@ -73,5 +95,7 @@ private:
     std::shared_ptr<qm::Button> _getHintBtn;
     std::shared_ptr<qm::Quad> _disabler;
     std::vector<std::shared_ptr<qm::Quad>> _slots;
+    std::vector<std::shared_ptr<qm::Image>> _slotOns;
     std::vector<qm::DisplayPtr> _slotItems;
+    std::vector<qm::TweenHandle> _slotFlights; // one a held item, in slot order
 };

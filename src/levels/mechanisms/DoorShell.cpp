@@ -52,7 +52,23 @@ void DoorShell::slideDoorsOpen(bool withSound) {
     scope().tween(_leftDoor, 0.4).to(Prop::X, -_leftDoor->width()).ease(Ease::Linear);
     scope().tween(_rightDoor, 0.4).to(Prop::X, _rightDoor->width()).ease(Ease::Linear).onComplete([this] {
         _arrow->setTouchHandler([this](const TouchEvent& e) { onArrowTouched(e); });
+        // Scene objects that listen to nothing may lie over the arrow: a tap through them still counts.
+        setTouchHandler([this](const TouchEvent& e) { onTapThroughToArrow(e); });
     });
+}
+
+void DoorShell::onTapThroughToArrow(const TouchEvent& e) {
+    if (!e.began() || e.target == _arrow.get() || !_arrow->visible()) {
+        return;
+    }
+    for (const DisplayObject* o = e.target; o && o != this; o = o->parent()) {
+        if (o->hasTouchHandler()) {
+            return; // it was meant for that object
+        }
+    }
+    if (_arrow->bounds(this).contains(e.location(*this))) {
+        levelCompleted();
+    }
 }
 
 void DoorShell::onArrowTouched(const TouchEvent& e) {
@@ -86,6 +102,7 @@ void DoorShell::destroy() {
     if (_arrow) {
         _arrow->clearTouchHandler();
     }
+    clearTouchHandler();
     scope().cancel(_openTimer);
     ALevel::destroy();
 }

@@ -44,5 +44,6 @@ protected:
 
 private:
     void onArrowTouched(const qm::TouchEvent& e);
+    void onTapThroughToArrow(const qm::TouchEvent& e);
     qm::TimerId _openTimer = 0;
 };

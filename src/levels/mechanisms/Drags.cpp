@@ -1,0 +1,106 @@
+#include "levels/mechanisms/Drags.h"
+
+#include <algorithm>
+
+using namespace qm;
+
+std::optional<SwipeDetector::Direction> SwipeDetector::handle(const TouchEvent& e,
+                                                              const DisplayObject& space) {
+    Point p = e.location(space);
+    if (e.began()) {
+        _draggingStarted = true;
+        _finger = e.touch.id;
+        _start = p;
+        return std::nullopt;
+    }
+    if (!e.moved() || !_draggingStarted || e.touch.id != _finger) {
+        return std::nullopt;
+    }
+    float dx = p.x - _start.x, dy = p.y - _start.y;
+    for (Direction d : _order) {
+        bool holds = (d == Direction::Left && dx < -_threshold) ||
+                     (d == Direction::Right && dx > _threshold) ||
+                     (d == Direction::Down && dy > _threshold) || (d == Direction::Up && dy < -_threshold);
+        if (holds) {
+            _draggingStarted = false;
+            return d;
+        }
+    }
+    return std::nullopt;
+}
+
+void AxisDrag::handle(const TouchEvent& e, DisplayObject& piece, const DisplayObject& space) {
+    Point p = e.location(space);
+    float finger = _axis == Axis::X ? p.x : p.y;
+    if (e.began()) {
+        _grab = finger - (_axis == Axis::X ? piece.x() : piece.y());
+    } else if (e.moved()) {
+        float v = finger - _grab;
+        if (_range) {
+            v = std::clamp(v, _range->first, _range->second);
+        }
+        _axis == Axis::X ? piece.setX(v) : piece.setY(v);
+    }
+}
+
+void ZoomDrag::handle(const TouchEvent& e, const DisplayPtr& piece) {
+    const DisplayObject& space = piece->parent() ? *piece->parent() : *piece;
+    Point p = e.location(space);
+    if (e.began()) {
+        _startOfDrag = Point{piece->x(), piece->y()};
+        _door.zoomInItem(piece, _options.zoom, _options.zoomTime);
+        _grab = {p.x - piece->x(), p.y - piece->y()};
+    } else if (e.moved()) {
+        // Keep the grabbed point under the finger as the piece grows about its centre.
+        auto correction = [](float size, float pivot, float scale) {
+            return (size - (pivot / 2 + size) / std::fabs(scale)) / 2;
+        };
+        piece->setX(p.x - _grab.x - correction(piece->width(), piece->pivotX(), piece->scaleX()));
+        piece->setY(p.y - _grab.y - correction(piece->height(), piece->pivotY(), piece->scaleY()));
+    } else if (e.ended()) {
+        if (_options.hits && _options.hits(piece)) {
+            if (_options.onHit) {
+                _options.onHit(piece);
+            }
+        } else if (_options.missReturnsToStart && _startOfDrag) {
+            _door.scope().tween(piece, 0.3).moveTo(_startOfDrag->x, _startOfDrag->y).scaleTo(1);
+        } else {
+            _door.zoomOutItem(piece, 0.15);
+        }
+    }
+}
+
+bool WaypointHops::hop(std::size_t i, const DisplayPtr& object, std::function<void()> landed) {
+    if (_flying.at(i) || done(i)) {
+        return false;
+    }
+    Point target = _points[i][static_cast<std::size_t>(_hops[i])];
+    ++_hops[i];
+    _flying[i] = true;
+    _scope.tween(object, 0.8).to(Prop::X, target.x).onComplete([this, i, landed] {
+        _flying[i] = false;
+        if (landed) {
+            landed();
+        }
+    });
+    _scope.tween(object, 0.8).to(Prop::Y, target.y).ease(Ease::BackOut);
+    return true;
+}
+
+bool WaypointHops::allDone() const {
+    for (std::size_t i = 0; i < _points.size(); ++i) {
+        if (!done(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void WaypointHops::finish(std::size_t i, const DisplayPtr& object) {
+    _scope.killTweensOf(object);
+    if (!_points.at(i).empty()) {
+        object->setPosition(_points[i].back().x, _points[i].back().y);
+    }
+    _hops[i] = static_cast<int>(_points[i].size());
+    _flying[i] = false;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Display.h"
+#include "engine/Scope.h"
+#include "levels/ALevel.h"
+
+/// A tapped loose item goes into the next free slot, with "itemTaken"; it takes no tap of its own after.
+inline void pickUpItem(ALevel& door, const qm::DisplayPtr& item) {
+    if (door.isItemInSlots(item)) {
+        return; // already held, or on its way
+    }
+    door.playSound("itemTaken");
+    item->clearTouchHandler();
+    door.addSlotItem(item);
+}
+
+/// A target acts only while the wanted item's slot is selected.
+inline bool useSelectedItem(const ALevel& door, const qm::DisplayPtr& wanted) {
+    return wanted && door.getSelectedSlotItem() == wanted;
+}
+
+/// N targets, each cleared by a tap: it loses its handler and fades out; the Nth solves.
+class TapToClear {
+public:
+    explicit TapToClear(int count) : _count(count) {}
+
+    /// Clears `target` (fading over `seconds`, and hidden at the end when `hide`); true at the Nth.
+    bool clear(qm::Scope& scope, const qm::DisplayPtr& target, double seconds = 0.3, bool hide = false) {
+        if (!target->hasTouchHandler() || _step >= _count) {
+            return false;
+        }
+        target->clearTouchHandler();
+        qm::Tween& fade = scope.tween(target, seconds).ease(qm::Ease::Linear);
+        hide ? fade.fadeTo(0) : fade.to(qm::Prop::Alpha, 0);
+        return ++_step == _count;
+    }
+    int step() const { return _step; }
+
+private:
+    int _count;
+    int _step = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Scope.h"
+
+/// Counts accelerometer samples in which at least two of the three readings are above 0.8, sign
+/// included. Counted samples add up with no time window; the door acts at its Nth.
+class ShakeDetector {
+public:
+    static constexpr float treshold = 0.8f;
+
+    explicit ShakeDetector(int count) : _count(count) {}
+
+    static bool counts(const qm::Acceleration& a) {
+        return (a.x > treshold && a.y > treshold) || (a.x > treshold && a.z > treshold) ||
+               (a.y > treshold && a.z > treshold);
+    }
+    /// True exactly once: at the sample that reaches the count.
+    bool sample(const qm::Acceleration& a) {
+        if (_step >= _count || !counts(a)) {
+            return false;
+        }
+        return ++_step == _count;
+    }
+    void reset() { _step = 0; }
+    int step() const { return _step; }
+
+private:
+    int _count;
+    int _step = 0;
+};
+
+/// The latest tilt, stored by the sample handler and read each frame; 0 until the first sample.
+struct TiltReading {
+    float x = 0;
+    float y = 0;
+    void store(const qm::Acceleration& a) { x = a.x, y = a.y; }
+    void clear() { x = 0, y = 0; }
+};
+
+/// The phone is upside down when the latest Y reading is strictly below the door's threshold.
+inline bool isUpsideDown(float accelY, float threshold) {
+    return accelY < threshold;
+}

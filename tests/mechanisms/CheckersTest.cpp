@@ -1,0 +1,211 @@
+#include "levels/mechanisms/Checkers.h"
+
+#include "../engine/Fixture.h"
+#include "levels/mechanisms/Drags.h"
+#include "levels/mechanisms/Motion.h"
+#include "levels/mechanisms/Pacing.h"
+
+#include <gtest/gtest.h>
+
+using namespace qm;
+
+TEST(TapSequenceWindow, AnyTapsThenTheCodeOpenAndAWrongTapMidwayDoesNot) {
+    const std::vector<int> code{2, 4, 5, 7, 1, 4, 3, 5};
+    TapSequenceWindow<int> w(code);
+    for (int x : {9, 9, 2}) {
+        EXPECT_FALSE(w.push(x));
+    }
+    bool last = false;
+    for (int x : code) {
+        last = w.push(x);
+    }
+    EXPECT_TRUE(last);
+
+    TapSequenceWindow<int> slip(code);
+    std::vector<int> wrong = code;
+    wrong[3] = 0;
+    for (int x : wrong) {
+        EXPECT_FALSE(slip.push(x));
+    }
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        EXPECT_EQ(slip.push(code[i]), i + 1 == code.size()) << "entered again right afterwards";
+    }
+}
+
+TEST(TapSequenceWindow, ACyclicCodeOpensFromAnyStart) {
+    TapSequenceWindow<int> w({0, 1, 2, 3, 4, 5, 6, 7}, true);
+    bool last = false;
+    for (int i = 0; i < 8; ++i) {
+        last = w.push((i + 5) % 8);
+    }
+    EXPECT_TRUE(last);
+    w.clear();
+    for (int x : {1, 0, 2, 3, 4, 5, 6, 7}) {
+        last = w.push(x);
+    }
+    EXPECT_FALSE(last);
+}
+
+TEST(StepDial, AnglesTurnForwardAndWrapPastTheLimit) {
+    struct Case {
+        double step;
+        std::vector<int> angles;
+    };
+    for (const Case& c : {Case{45, {0, 45, 90, 135, 180, 225, -90, -45, 0}},
+                          Case{360.0 / 7, {0, 51, 102, 154, 205, 257, -52, 0}}}) {
+        int steps = static_cast<int>(std::lround(360 / c.step));
+        for (std::size_t i = 0; i < c.angles.size(); ++i) {
+            EXPECT_EQ(StepDial::angle(static_cast<int>(i) % steps, c.step), c.angles[i])
+                << c.step << " #" << i;
+        }
+    }
+}
+
+TEST(TapCycle, DigitsWrapAndTheTargetIsCheckedAfterEveryTap) {
+    TapCycle digits({10, 10}, {8, 0}, {0, 1});
+    digits.step(1);
+    EXPECT_FALSE(digits.solved());
+    EXPECT_EQ(digits.step(0), 9);
+    EXPECT_EQ(digits.step(0), 0);
+    EXPECT_TRUE(digits.solved());
+}
+
+TEST(ImageStack, ShowsTheTopThenRunsFromTheFirst) {
+    EngineFixture f;
+    std::vector<std::shared_ptr<Image>> images;
+    for (int i = 0; i < 6; ++i) {
+        images.push_back(make<Image>(nullptr));
+    }
+    ImageStack stack(images);
+    EXPECT_EQ(stack.index(), 5);
+    EXPECT_EQ(images[5]->alpha(), 1);
+    EXPECT_EQ(stack.next(), 0);
+    for (int i = 1; i < 6; ++i) {
+        EXPECT_EQ(stack.next(), i);
+    }
+    EXPECT_EQ(stack.next(), 0) << "the seventh tap";
+    EXPECT_EQ(images[0]->alpha(), 1);
+    EXPECT_EQ(images[5]->alpha(), 0);
+}
+
+TEST(StagedConfirmAndOrderedSteps, AMissStartsAgainFromTheFirst) {
+    using SC = StagedConfirm<int>;
+    SC stages({1, 2, 3});
+    EXPECT_EQ(stages.check(1), SC::Result::Advanced);
+    EXPECT_EQ(stages.check(2), SC::Result::Advanced);
+    EXPECT_EQ(stages.check(9), SC::Result::Missed);
+    EXPECT_EQ(stages.step(), 0u);
+    stages.check(1), stages.check(2);
+    EXPECT_EQ(stages.check(3), SC::Result::Solved);
+
+    using OS = OrderedSteps<char>;
+    OS steps({'R', 'U', 'D'});
+    EXPECT_EQ(steps.input('R'), OS::Result::Right);
+    EXPECT_EQ(steps.input('D'), OS::Result::Wrong);
+    EXPECT_EQ(steps.input('R'), OS::Result::Right);
+    EXPECT_EQ(steps.input('U'), OS::Result::Right);
+    EXPECT_EQ(steps.input('D'), OS::Result::Done);
+}
+
+namespace {
+
+/// Feeds one touch of a path to a swipe detector.
+std::optional<SwipeDetector::Direction> swipe(SwipeDetector& d, const std::vector<Point>& path) {
+    auto space = make<Quad>(320, 430);
+    std::optional<SwipeDetector::Direction> seen;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        Touch t;
+        t.phase = i == 0 ? TouchPhase::Began : TouchPhase::Moved;
+        t.global = path[i];
+        TouchEvent e{t, space.get(), space.get()};
+        if (auto dir = d.handle(e, *space)) {
+            EXPECT_FALSE(seen) << "a touch makes one swipe";
+            seen = dir;
+        }
+    }
+    return seen;
+}
+
+} // namespace
+
+TEST(SwipeDetector, CountsPastSeventyPointsOnceATouchInTheDoorsOrder) {
+    using D = SwipeDetector::Direction;
+    SwipeDetector d;
+    EXPECT_EQ(swipe(d, {{100, 100}, {170, 100}}), std::nullopt) << "exactly 70 is no swipe";
+    EXPECT_EQ(swipe(d, {{100, 100}, {171, 100}}), D::Right);
+    EXPECT_EQ(swipe(d, {{100, 100}, {180, 100}, {180, 180}}), D::Right) << "then down: still one, right";
+    EXPECT_EQ(swipe(d, {{200, 200}, {100, 100}}), D::Left) << "a diagonal: the first test that holds";
+    SwipeDetector upFirst({D::Up, D::Left});
+    EXPECT_EQ(swipe(upFirst, {{200, 200}, {100, 100}}), D::Up);
+}
+
+TEST(ShakeDetector, TwoReadingsAboveTheLimitCountSignIncluded) {
+    struct Case {
+        Acceleration a;
+        bool counts;
+    };
+    for (const Case& c :
+         {Case{{0.81f, 0, 0.85f}, true}, Case{{0.81f, 0.79f, 0.5f}, false}, Case{{-0.9f, -0.9f, 0}, false},
+          Case{{1, 1, 1}, true}, Case{{0, 0.9f, 0.9f}, true}}) {
+        EXPECT_EQ(ShakeDetector::counts(c.a), c.counts) << c.a.x << " " << c.a.y << " " << c.a.z;
+    }
+    ShakeDetector four(4);
+    Acceleration strong{1, 1, 1}, calm{0, 0, 1};
+    EXPECT_FALSE(four.sample(strong));
+    EXPECT_FALSE(four.sample(calm));
+    EXPECT_FALSE(four.sample(strong));
+    EXPECT_FALSE(four.sample(strong));
+    EXPECT_TRUE(four.sample(strong)) << "the fourth counted sample, whenever it comes";
+    EXPECT_FALSE(four.sample(strong)) << "one after it changes nothing";
+    EXPECT_FALSE(isUpsideDown(-0.9f, -0.9f));
+    EXPECT_TRUE(isUpsideDown(-0.91f, -0.9f));
+}
+
+TEST(Pacing, StrokesCountPastTheirDistanceAndChargesStayInBounds) {
+    StrokeCounter strokes(80, Rect{240, 145, 45, 65});
+    strokes.began({250, 150}, true);
+    EXPECT_FALSE(strokes.moved({330, 150})) << "80 points is not enough";
+    EXPECT_TRUE(strokes.moved({331, 150}));
+    EXPECT_FALSE(strokes.moved({400, 150})) << "one stroke a touch";
+    strokes.began({100, 100}, true);
+    EXPECT_FALSE(strokes.moved({300, 300})) << "began outside the area";
+    strokes.began({250, 150}, false);
+    EXPECT_FALSE(strokes.moved({350, 150})) << "without the tool";
+    EXPECT_EQ(strokes.strokes(), 1);
+
+    HoldCharge worn(1, -0.0055f, 0.015f, 0, 1);
+    int frames = 0;
+    while (worn.step(true) > 0) {
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 182, 1);
+
+    HoldCharge channel(0, 1, -2, 0, 180);
+    for (int i = 0; i < 100; ++i) {
+        channel.step(true);
+    }
+    for (int i = 0; i < 10; ++i) {
+        channel.step(false);
+    }
+    EXPECT_EQ(channel.value(), 80);
+}
+
+TEST(TimeoutLoop, StartingTwiceLeavesOneTimerAndStopEndsIt) {
+    EngineFixture f;
+    Scope scope;
+    int ticks = 0;
+    TimeoutLoop loop(scope, 500ms, [&] { ++ticks; });
+    loop.start();
+    loop.start();
+    f.steps(61); // just over a second
+    EXPECT_EQ(ticks, 2);
+    loop.stop();
+    loop.stop();
+    f.steps(120);
+    EXPECT_EQ(ticks, 2);
+    loop.start();
+    loop.stop();
+    loop.start();
+    f.steps(31);
+    EXPECT_EQ(ticks, 3);
+}
