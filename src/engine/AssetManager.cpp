@@ -118,6 +118,8 @@ void AssetManager::worker() {
             std::unique_lock lock(_mutex);
             _wake.wait(lock, [this] { return _stopping || !_toDecode.empty(); });
             if (_stopping) {
+                lock.unlock();
+                _device.loaderThreadEnds();
                 return;
             }
             std::tie(job, file) = _toDecode.front();

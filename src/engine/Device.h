@@ -90,6 +90,8 @@ public:
     virtual void sleepMs(double ms) = 0;
     /// Thread-safe: may be called from the loader thread.
     virtual std::optional<Pixels> decodePicture(std::span<const std::byte> bytes) = 0;
+    /// Called on the loader thread as it ends, to free what decoding kept for that thread.
+    virtual void loaderThreadEnds() {}
     virtual void openUrl(const std::string& url) = 0;
     virtual void keepAwake() = 0;
     virtual void quit() = 0;

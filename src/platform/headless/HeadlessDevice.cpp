@@ -158,6 +158,10 @@ void HeadlessDevice::sleepMs(double ms) {
     }
 }
 
+void HeadlessDevice::loaderThreadEnds() {
+    SDL_TLSCleanup();
+}
+
 std::optional<Pixels> HeadlessDevice::decodePicture(std::span<const std::byte> bytes) {
     return decodePictureWithSdl(bytes);
 }

@@ -73,6 +73,7 @@ public:
     double nowMs() override { return _nowMs; }
     void sleepMs(double ms) override;
     std::optional<Pixels> decodePicture(std::span<const std::byte> bytes) override;
+    void loaderThreadEnds() override;
     void openUrl(const std::string& url) override { _urls.push_back(url); }
     void keepAwake() override {}
     void quit() override { _quit = true; }

@@ -342,6 +342,10 @@ void SdlDevice::sleepMs(double ms) {
     SDL_Delay(static_cast<Uint32>(std::min(ms, 60'000.0)));
 }
 
+void SdlDevice::loaderThreadEnds() {
+    SDL_TLSCleanup();
+}
+
 std::optional<Pixels> SdlDevice::decodePicture(std::span<const std::byte> bytes) {
     return decodePictureWithSdl(bytes);
 }

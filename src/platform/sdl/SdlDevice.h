@@ -41,6 +41,7 @@ public:
     double nowMs() override;
     void sleepMs(double ms) override;
     std::optional<Pixels> decodePicture(std::span<const std::byte> bytes) override;
+    void loaderThreadEnds() override;
     void openUrl(const std::string& url) override;
     void keepAwake() override;
     void quit() override { _quit = true; }
