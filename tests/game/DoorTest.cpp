@@ -1,30 +1,37 @@
 #include "Configurations.h"
+#include "DoorCases.h"
 #include "GameFixture.h"
 
+#include <algorithm>
 #include <vector>
 
 using nlohmann::json;
 
 namespace {
 
-/// One door played through real input: taps that must leave it shut, then the answer.
-struct DoorCase {
-    int door;
-    std::vector<std::string> nearMiss;
-    std::vector<std::string> answer;
-    std::string arrowTap; // where the exit arrow is once the leaves are out
-};
+std::vector<DoorCase>& registeredCases() {
+    static std::vector<DoorCase> cases;
+    return cases;
+}
 
-const std::vector<DoorCase> DOORS = {
-    {1,
-     {"tap 44 170", "tap 76 170", "tap 60 151", "tap 60 188", "tap 161 200"},
-     {"tap 60 170"},
-     "tap 161 186"},
-};
+} // namespace
+
+bool addDoorCase(DoorCase c) {
+    registeredCases().push_back(std::move(c));
+    return true;
+}
+
+const std::vector<DoorCase>& doorCases() {
+    std::sort(registeredCases().begin(), registeredCases().end(),
+              [](const DoorCase& a, const DoorCase& b) { return a.door < b.door; });
+    return registeredCases();
+}
 
 void PrintTo(const DoorCase& c, std::ostream* os) {
     *os << "door " << c.door;
 }
+
+namespace {
 
 class DoorPlay : public GameTest, public ::testing::WithParamInterface<DoorCase> {};
 
@@ -64,11 +71,14 @@ TEST_P(DoorPlay, ASkipOpensItAtOnceForItsPrice) {
     EXPECT_TRUE(a["open"]);
     EXPECT_EQ(a["coins"], 100) << "a skip earns nothing";
     run("wait 0.5");
+    for (const auto& step : c.afterSkip) {
+        run(step);
+    }
     run(c.arrowTap);
     EXPECT_NE(run("wait 1")["door"], c.door);
 }
 
-INSTANTIATE_TEST_SUITE_P(Doors, DoorPlay, ::testing::ValuesIn(DOORS),
+INSTANTIATE_TEST_SUITE_P(Doors, DoorPlay, ::testing::ValuesIn(doorCases()),
                          [](const ::testing::TestParamInfo<DoorCase>& p) {
                              return "Door" + std::to_string(p.param.door);
                          });
