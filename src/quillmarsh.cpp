@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
     app.add_flag("--fullscreen", fullscreen, "fill the display, the phone screen between black bars");
     app.add_option("--store", store,
                    "folder of the saved game (default: Quillmarsh under the XDG data folder)");
+    // A wrong flag gets one line, and the exit code says so.
+    app.failure_message([](const CLI::App*, const CLI::Error& e) {
+        return std::string("quillmarsh: ") + e.what() + " (see --help)\n";
+    });
     CLI11_PARSE(app, argc, argv);
 
     qm::SdlOptions options;

@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
     app.add_option("--store", store, "folder of the saved game (default: a fresh temporary one)");
     app.add_option("--seed", seed, "seed of the random numbers");
     app.add_option("SCRIPT", script, "file of commands (default: standard input)");
+    // A wrong flag gets one line, and the exit code says so.
+    app.failure_message([](const CLI::App*, const CLI::Error& e) {
+        return std::string("playtest: ") + e.what() + " (see --help)\n";
+    });
     CLI11_PARSE(app, argc, argv);
 
     std::smatch m;

@@ -90,6 +90,14 @@ bool SdlDevice::open(const SdlOptions& options, std::string& error) {
 
     // The game decides what a signal means; SDL would turn it into a quit event of its own.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Without a Wayland desktop, asking for one only makes its library complain on standard error.
+    auto unset = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return !v || !*v;
+    };
+    if (unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = "no display found: " + oneLine(SDL_GetError());
         return false;
