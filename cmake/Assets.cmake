@@ -57,15 +57,33 @@ if(QM_BAKE_ASSETS)
         endif()
     endfunction()
 
+    # Sources baked into one folder must not share a texture id, or one would write over the other's
+    # picture: the build fails naming both files.
+    function(qm_check_ids name)
+        list(LENGTH ARGN count)
+        if(count LESS 2)
+            return()
+        endif()
+        set(stamp ${QM_STAMP_DIR}/${name}.ids)
+        add_custom_command(OUTPUT ${stamp}
+            COMMAND bake ids --base ${QM_ART_DIR} --stamp ${stamp} ${ARGN}
+            DEPENDS bake ${ARGN} ${QM_KIT_FILES}
+            COMMENT "Checking that the sources in art/${name} define distinct texture ids"
+            VERBATIM)
+        set(QM_BAKED ${QM_BAKED} ${stamp} PARENT_SCOPE)
+    endfunction()
+
     file(GLOB shell CONFIGURE_DEPENDS ${QM_ART_DIR}/shell/*.svg)
     foreach(src IN LISTS shell)
         qm_bake_svg(${src} ${CMAKE_BINARY_DIR}/assets/@S@)
     endforeach()
+    qm_check_ids(shell ${shell})
 
     file(GLOB general CONFIGURE_DEPENDS ${QM_ART_DIR}/general/*.svg)
     foreach(src IN LISTS general)
         qm_bake_svg(${src} ${CMAKE_BINARY_DIR}/roomAssets/@S@/general)
     endforeach()
+    qm_check_ids(general ${general})
 
     file(GLOB doors CONFIGURE_DEPENDS ${QM_ART_DIR}/doors/*.svg)
     foreach(src IN LISTS doors)
@@ -83,6 +101,7 @@ if(QM_BAKE_ASSETS)
         qm_bake_svg(${src} ${CMAKE_BINARY_DIR}/generated/builtin SCALE_IN_NAME STAMPS stamps)
         list(APPEND loading_stamps ${stamps})
     endforeach()
+    qm_check_ids(loading ${loading})
 
     # fonts.txt: NAME FILE SIZE CHARS, FILE under /usr/share/fonts; CHARS is `ascii`, `ascii+EXTRA`
     # or the characters themselves.

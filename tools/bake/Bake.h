@@ -25,6 +25,11 @@ struct SvgJob {
 /// Renders every nested <svg id=...> of the source to outDir/ID.png and returns the files written.
 std::vector<std::filesystem::path> bakeSvg(const SvgJob& job);
 
+/// Throws, naming both files and the id, when two of the sources define the same texture id: sources
+/// baked into one folder would write over each other's textures. Sources that cannot be read are left
+/// to their own bake to report.
+void checkDistinctIds(const std::vector<std::filesystem::path>& sources, const std::filesystem::path& base);
+
 struct FontJob {
     std::filesystem::path face;
     double size = 0; // pixels at scale 1

@@ -12,7 +12,9 @@
 #include <cmath>
 #include <fstream>
 #include <gio/gio.h>
+#include <iomanip>
 #include <librsvg/rsvg.h>
+#include <limits>
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
@@ -296,9 +298,12 @@ bool insideUnrendered(pugi::xml_node node) {
 }
 
 std::string describe(pugi::xml_node node) {
-    std::string s = "<" + std::string(localName(node.name()));
+    std::string s = "<";
+    s += localName(node.name());
     if (pugi::xml_attribute id = node.attribute("id")) {
-        s += " id=\"" + std::string(id.value()) + "\"";
+        s += " id=\"";
+        s += id.value();
+        s += '"';
     }
     return s + ">";
 }
@@ -509,6 +514,90 @@ bool fullyTransparent(cairo_surface_t* s) {
     return true;
 }
 
+Box boundsInRoot(const Texture& t) {
+    const Affine& m = t.toRoot;
+    double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+    for (double x : {t.box.x, t.box.x + t.box.w}) {
+        for (double y : {t.box.y, t.box.y + t.box.h}) {
+            double rx = m.a * x + m.c * y + m.e, ry = m.b * x + m.d * y + m.f;
+            minX = std::min(minX, rx);
+            maxX = std::max(maxX, rx);
+            minY = std::min(minY, ry);
+            maxY = std::max(maxY, ry);
+        }
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Box unite(const Box& p, const Box& q) {
+    double x = std::min(p.x, q.x), y = std::min(p.y, q.y);
+    return {x, y, std::max(p.x + p.w, q.x + q.w) - x, std::max(p.y + p.h, q.y + q.h) - y};
+}
+
+std::string number(double v) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::setprecision(std::numeric_limits<double>::max_digits10) << v;
+    return out.str();
+}
+
+std::string escapeAttribute(std::string_view v) {
+    std::string out;
+    for (char ch : v) {
+        switch (ch) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out;
+}
+
+/// The source's text with the root's viewBox, width and height set to `page` (one user unit a pixel,
+/// the origin where it was). Only the root's start tag changes: the rest goes to librsvg byte for byte.
+std::string widenRoot(const std::string& bytes, const Box& page, const std::string& shown) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result r =
+        doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
+    pugi::xml_node root = doc.document_element();
+    std::string_view name = root.name();
+    std::ptrdiff_t at = r ? root.offset_debug() : -1;
+    if (at < 1 || bytes[static_cast<std::size_t>(at) - 1] != '<' ||
+        bytes.compare(static_cast<std::size_t>(at), name.size(), name) != 0) {
+        throw Error(shown + ": the root's start tag cannot be found to widen the page");
+    }
+    std::size_t end = static_cast<std::size_t>(at);
+    for (char quote = 0; end < bytes.size() && (quote || bytes[end] != '>'); ++end) {
+        if (quote ? bytes[end] == quote : (bytes[end] == '"' || bytes[end] == '\'')) {
+            quote = quote ? 0 : bytes[end];
+        }
+    }
+    if (end == bytes.size() || bytes[end - 1] == '/') {
+        throw Error(shown + ": the root's start tag cannot be found to widen the page");
+    }
+    std::string tag(name);
+    for (pugi::xml_attribute a : root.attributes()) {
+        std::string_view n = a.name();
+        if (n != "width" && n != "height" && n != "viewBox") {
+            tag.append(" ").append(n).append("=\"").append(escapeAttribute(a.value())).append("\"");
+        }
+    }
+    tag.append(" width=\"").append(number(page.w)).append("\" height=\"").append(number(page.h));
+    tag.append("\" viewBox=\"").append(number(page.x)).append(" ").append(number(page.y));
+    tag.append(" ").append(number(page.w)).append(" ").append(number(page.h)).append("\"");
+    std::string out = bytes;
+    out.replace(static_cast<std::size_t>(at), end - static_cast<std::size_t>(at), tag);
+    return out;
+}
+
 std::vector<fs::path> readStamp(const fs::path& stamp) {
     std::vector<fs::path> files;
     std::ifstream in(stamp);
@@ -520,64 +609,106 @@ std::vector<fs::path> readStamp(const fs::path& stamp) {
     return files;
 }
 
+/// A source read and checked, its includes expanded and its textures found.
+struct Source {
+    fs::path base, file;
+    std::string shown; // the file as messages name it: under the art folder where it lies there
+    pugi::xml_document doc;
+    std::vector<Texture> textures;
+    std::vector<std::string> errors;
+
+    Source(const fs::path& sourceFile, const fs::path& baseDir) {
+        if (!fs::is_directory(baseDir)) {
+            throw Error(baseDir.string() + ": the art folder does not exist");
+        }
+        base = fs::canonical(baseDir);
+        file = fs::weakly_canonical(sourceFile);
+        shown = file.string();
+        if (auto [b, _] = std::mismatch(base.begin(), base.end(), file.begin(), file.end());
+            b == base.end()) {
+            shown = fs::relative(file, base).string();
+        }
+        loadXml(doc, file, shown);
+        pugi::xml_node root = doc.document_element();
+        if (localName(root.name()) != "svg") {
+            throw Error(shown + ": the root element is not <svg>");
+        }
+        Expander expander{base, {file}};
+        expander.expand(root, shown);
+        Checker checker(root, shown);
+        checker.checkReferences(root);
+        textures = checker.textures();
+        errors = std::move(checker.errors);
+    }
+};
+
 } // namespace
 
 std::vector<fs::path> bakeSvg(const SvgJob& job) {
-    if (!fs::is_directory(job.base)) {
-        throw Error(job.base.string() + ": the art folder does not exist");
-    }
-    fs::path base = fs::canonical(job.base);
-    fs::path source = fs::weakly_canonical(job.source);
-    std::string shown = source.string();
-    if (auto [b, _] = std::mismatch(base.begin(), base.end(), source.begin(), source.end());
-        b == base.end()) {
-        shown = fs::relative(source, base).string();
-    }
-
-    pugi::xml_document doc;
-    loadXml(doc, source, shown);
-    pugi::xml_node root = doc.document_element();
-    if (localName(root.name()) != "svg") {
-        throw Error(shown + ": the root element is not <svg>");
-    }
-    Expander expander{base, {source}};
-    expander.expand(root, shown);
-
-    Checker checker(root, shown);
-    checker.checkReferences(root);
-    std::vector<Texture> textures = checker.textures();
-    if (!checker.errors.empty()) {
+    Source src(job.source, job.base);
+    const fs::path& base = src.base;
+    const fs::path& source = src.file;
+    const std::string& shown = src.shown;
+    pugi::xml_node root = src.doc.document_element();
+    const std::vector<Texture>& textures = src.textures;
+    if (!src.errors.empty()) {
         std::string all;
-        for (const std::string& e : checker.errors) {
+        for (const std::string& e : src.errors) {
             all += (all.empty() ? "" : "\n") + e;
         }
         throw Error(all);
     }
 
-    // librsvg reads the original file; a base file inside art/ makes includes resolve against art/.
-    std::string bytes = readFile(source);
-    GPtr<RsvgHandle> handle(rsvg_handle_new_with_flags(RSVG_HANDLE_FLAGS_NONE));
-    GPtr<GFile> baseFile(g_file_new_for_path((base / "bake-base.svg").c_str()));
-    rsvg_handle_set_base_gfile(handle.get(), baseFile.get());
-    GPtr<GInputStream> stream(
-        g_memory_input_stream_new_from_data(bytes.data(), static_cast<gssize>(bytes.size()), nullptr));
-    GError* err = nullptr;
-    if (!rsvg_handle_read_stream_sync(handle.get(), stream.get(), nullptr, &err)) {
-        throw Error(shown + ": librsvg cannot load it: " + takeError(err));
+    // With the viewport equal to the root's viewBox, root user units are cairo user units.
+    Box page{0, 0, 100, 100};
+    if (std::optional<Box> vb = viewBoxOf(root)) {
+        page = *vb;
+    } else {
+        page.w = userLength(root.attribute("width")).value_or(100);
+        page.h = userLength(root.attribute("height")).value_or(100);
+    }
+    // librsvg clips what a filter or a group's opacity draws to the viewport, so a blur, a glow or a
+    // faded stroke in a texture beside the page would come out missing. Those textures are drawn from
+    // a copy whose page is widened to hold them all, with a page's width and height to spare around
+    // each (what a filter reads beyond a texture's edge is clipped there too); textures on the page
+    // are drawn from the source as it is.
+    std::vector<bool> beside;
+    Box wide = page;
+    for (const Texture& t : textures) {
+        Box b = boundsInRoot(t);
+        beside.push_back(b.x < page.x || b.y < page.y || b.x + b.w > page.x + page.w ||
+                         b.y + b.h > page.y + page.h);
+        if (beside.back()) {
+            wide = unite(wide, {b.x - page.w, b.y - page.h, b.w + 2 * page.w, b.h + 2 * page.h});
+        }
     }
 
-    // With the viewport equal to the root's viewBox, root user units are cairo user units.
-    RsvgRectangle viewport{0, 0, 100, 100};
-    if (std::optional<Box> vb = viewBoxOf(root)) {
-        viewport = {vb->x, vb->y, vb->w, vb->h};
-    } else {
-        viewport.width = userLength(root.attribute("width")).value_or(100);
-        viewport.height = userLength(root.attribute("height")).value_or(100);
+    // librsvg reads the original file; a base file inside art/ makes includes resolve against art/.
+    std::string bytes = readFile(source);
+    GPtr<GFile> baseFile(g_file_new_for_path((base / "bake-base.svg").c_str()));
+    GError* err = nullptr;
+    auto load = [&](const std::string& text) {
+        GPtr<RsvgHandle> handle(rsvg_handle_new_with_flags(RSVG_HANDLE_FLAGS_NONE));
+        rsvg_handle_set_base_gfile(handle.get(), baseFile.get());
+        GPtr<GInputStream> stream(
+            g_memory_input_stream_new_from_data(text.data(), static_cast<gssize>(text.size()), nullptr));
+        if (!rsvg_handle_read_stream_sync(handle.get(), stream.get(), nullptr, &err)) {
+            throw Error(shown + ": librsvg cannot load it: " + takeError(err));
+        }
+        return handle;
+    };
+    GPtr<RsvgHandle> onPage = load(bytes);
+    GPtr<RsvgHandle> widened;
+    if (std::find(beside.begin(), beside.end(), true) != beside.end()) {
+        widened = load(widenRoot(bytes, wide, shown));
     }
+    const RsvgRectangle pageViewport{page.x, page.y, page.w, page.h};
+    const RsvgRectangle wideViewport{wide.x, wide.y, wide.w, wide.h};
 
     fs::create_directories(job.outDir);
     std::vector<fs::path> written;
-    for (const Texture& t : textures) {
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        const Texture& t = textures[i];
         const Affine& m = t.toRoot;
         double det = m.a * m.d - m.b * m.c;
         if (std::abs(det) < 1e-12) {
@@ -599,7 +730,9 @@ std::vector<fs::path> bakeSvg(const SvgJob& job) {
         cairo_matrix_invert(&inverse);
         cairo_transform(cr.get(), &inverse);
         std::string ref = "#" + t.id;
-        if (!rsvg_handle_render_layer(handle.get(), cr.get(), ref.c_str(), &viewport, &err)) {
+        RsvgHandle* handle = beside[i] ? widened.get() : onPage.get();
+        const RsvgRectangle* viewport = beside[i] ? &wideViewport : &pageViewport;
+        if (!rsvg_handle_render_layer(handle, cr.get(), ref.c_str(), viewport, &err)) {
             throw Error(shown + ": texture '" + t.id + "' cannot be drawn: " + takeError(err));
         }
         if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
@@ -634,6 +767,33 @@ std::vector<fs::path> bakeSvg(const SvgJob& job) {
         }
     }
     return written;
+}
+
+void checkDistinctIds(const std::vector<fs::path>& sources, const fs::path& base) {
+    std::map<std::string, std::string> firstSource; // texture id -> the source that defines it
+    std::vector<std::string> clashes;
+    for (const fs::path& file : sources) {
+        std::optional<Source> src;
+        try {
+            src.emplace(file, base);
+        } catch (const Error&) {
+            continue; // the source's own bake reports what is wrong with it
+        }
+        for (const Texture& t : src->textures) {
+            auto [it, fresh] = firstSource.emplace(t.id, src->shown);
+            if (!fresh && it->second != src->shown) {
+                clashes.push_back(it->second + " and " + src->shown + " both define texture '" + t.id +
+                                  "', and they bake into one folder");
+            }
+        }
+    }
+    if (!clashes.empty()) {
+        std::string all;
+        for (const std::string& c : clashes) {
+            all += (all.empty() ? "" : "\n") + c;
+        }
+        throw Error(all);
+    }
 }
 
 } // namespace bake

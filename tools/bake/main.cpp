@@ -64,6 +64,14 @@ int main(int argc, char** argv) {
     fontCmd->add_option("--out", font.outDir, "Output folder")->required();
     fontCmd->add_option("--scale", font.scale, "Scale factor")->check(CLI::Range(0.1, 16.0));
 
+    fs::path idsBase;
+    std::vector<fs::path> idsSources;
+    CLI::App* idsCmd =
+        app.add_subcommand("ids", "Fail when two sources baked into one folder define the same texture id");
+    idsCmd->add_option("sources", idsSources, "SVG sources")->required()->check(CLI::ExistingFile);
+    idsCmd->add_option("--base", idsBase, "Folder that includes are resolved against")->required();
+    idsCmd->add_option("--stamp", stamp, "File written when the ids are distinct");
+
     fs::path embedOut;
     std::vector<std::string> embedFiles;
     CLI::App* embedCmd = app.add_subcommand("embed", "Write a C++ source holding the files' bytes");
@@ -80,6 +88,14 @@ int main(int argc, char** argv) {
         } else if (*fontCmd) {
             font.chars = bake::charset(chars, ascii);
             bake::bakeFont(font);
+        } else if (*idsCmd) {
+            bake::checkDistinctIds(idsSources, idsBase);
+            if (!stamp.empty()) {
+                fs::create_directories(fs::absolute(stamp).parent_path());
+                if (!std::ofstream(stamp, std::ios::trunc)) {
+                    throw bake::Error(stamp + ": cannot be written");
+                }
+            }
         } else {
             bake::embed(embedOut, expandLists(embedFiles));
         }

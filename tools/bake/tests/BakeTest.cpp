@@ -84,6 +84,45 @@ TEST_F(BakeTest, NestedSvgsBecomeTexturesOfTheirSizeAtEachScale) {
     }
 }
 
+TEST_F(BakeTest, FilteredTexturesOffThePageDrawAsOnIt) {
+    // The viewport clips a filter's result: beside the page, the blurred circle used to come out missing.
+    for (int scale : {1, 2}) {
+        bake::bakeSvg(job("blur.svg", scale));
+        fs::path dir = _out / (std::to_string(scale) + "x");
+        Png onPage(dir / "onPage.png");
+        ASSERT_EQ(onPage.width(), 60 * scale);
+        int c = 30 * scale;
+        EXPECT_EQ(onPage.at(c, c) >> 24, 0xFFu) << "the circle's middle";
+        std::uint32_t fringe = onPage.at(c + 17 * scale, c) >> 24;
+        EXPECT_TRUE(fringe > 0 && fringe < 0xFF) << "the blur spreads past the circle's edge";
+
+        for (const char* name : {"beside", "acrossEdge", "above"}) {
+            Png other(dir / (std::string(name) + ".png"));
+            ASSERT_EQ(other.width(), onPage.width()) << name;
+            ASSERT_EQ(other.height(), onPage.height()) << name;
+            int differing = 0;
+            for (int y = 0; y < onPage.height(); ++y) {
+                for (int x = 0; x < onPage.width(); ++x) {
+                    differing += other.at(x, y) != onPage.at(x, y);
+                }
+            }
+            EXPECT_EQ(differing, 0) << name << " at " << scale << "x";
+        }
+    }
+}
+
+TEST_F(BakeTest, SourcesOfOneFolderDefineDistinctIds) {
+    EXPECT_NO_THROW(bake::checkDistinctIds({FIXTURES / "room.svg", FIXTURES / "blur.svg"}, FIXTURES));
+    std::string message;
+    try {
+        bake::checkDistinctIds({FIXTURES / "room.svg", FIXTURES / "blur.svg", FIXTURES / "twin.svg"},
+                               FIXTURES);
+    } catch (const bake::Error& e) {
+        message = e.what();
+    }
+    EXPECT_EQ(message, "room.svg and twin.svg both define texture 'plate', and they bake into one folder");
+}
+
 TEST_F(BakeTest, ScaleInNameKeepsTheFrameNumberLast) {
     bake::SvgJob j = job("room.svg", 2);
     j.scaleInName = true;
