@@ -32,7 +32,11 @@ void Store::load() {
     fs::path aside;
     for (int n = 1;; ++n) {
         aside = _file;
-        aside += ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+        aside += ".damaged";
+        if (n > 1) {
+            aside += "-";
+            aside += std::to_string(n);
+        }
         if (!fs::exists(aside, ec)) {
             break;
         }
