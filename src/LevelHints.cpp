@@ -3,7 +3,7 @@
 // One hint a door, in door order. Each names the step of thought that its room asks for.
 const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"1", "Lifts come when they are called. Look beside the doors for something to press."},
-    {"2", ""},
+    {"2", "Every elf casts a shadow where it belongs. Find the shadows with nobody in front of them."},
     {"3", ""},
     {"4", ""},
     {"5", ""},
