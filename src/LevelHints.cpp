@@ -4,7 +4,7 @@
 const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"1", "Lifts come when they are called. Look beside the doors for something to press."},
     {"2", "Every elf casts a shadow where it belongs. Find the shadows with nobody in front of them."},
-    {"3", ""},
+    {"3", "Compare the little painting with the door: its lion holds something that is hanging elsewhere."},
     {"4", ""},
     {"5", ""},
     {"6", ""},
