@@ -5,7 +5,7 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"1", "Lifts come when they are called. Look beside the doors for something to press."},
     {"2", "Every elf casts a shadow where it belongs. Find the shadows with nobody in front of them."},
     {"3", "Compare the little painting with the door: its lion holds something that is hanging elsewhere."},
-    {"4", ""},
+    {"4", "Every picture here hangs beside its twin. Bring the sun its twin."},
     {"5", ""},
     {"6", ""},
     {"7", ""},
