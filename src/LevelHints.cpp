@@ -7,7 +7,7 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"3", "Compare the little painting with the door: its lion holds something that is hanging elsewhere."},
     {"4", "Every picture here hangs beside its twin. Bring the sun its twin."},
     {"5", "Read the sign on the door: turn the phone over, and the ball rolls up its tube to the light."},
-    {"6", ""},
+    {"6", "Follow the cable from the box over the door. Where does it go, and what stands in the way?"},
     {"7", ""},
     {"8", ""},
     {"9", ""},
