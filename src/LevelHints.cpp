@@ -13,7 +13,7 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"9", ""},
     {"10", ""},
     {"11", ""},
-    {"12", ""},
+    {"12", "The picture shows what belongs in the six empty outlines. Take it, select it and paint each unicorn in."},
     {"13", ""},
     {"14", ""},
     {"15", ""},
