@@ -259,6 +259,14 @@ void Tweens::takeOver(const Tween& taker, const DisplayObject* obj, Prop prop) {
     }
 }
 
+void Tweens::release(const DisplayObject* obj, Prop prop) {
+    for (auto& t : _tweens) {
+        if (!t->isFinished() && t->targets(obj)) {
+            t->yieldProp(obj, prop);
+        }
+    }
+}
+
 void Tweens::killTweensOf(const DisplayObject* obj) {
     for (auto& t : _tweens) {
         if (t->targets(obj)) {

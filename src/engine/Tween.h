@@ -138,6 +138,8 @@ public:
     bool empty() const { return _tweens.empty(); }
     /// Called by Tween::to: gives the property up in every other tween of the object.
     void takeOver(const Tween& taker, const DisplayObject* obj, Prop prop);
+    /// Stops every tween of the object moving this property, as a finger does that takes it over.
+    void release(const DisplayObject* obj, Prop prop);
 
 private:
     std::vector<std::shared_ptr<Tween>> _tweens;

@@ -209,3 +209,42 @@ TEST(TimeoutLoop, StartingTwiceLeavesOneTimerAndStopEndsIt) {
     f.steps(31);
     EXPECT_EQ(ticks, 3);
 }
+
+namespace {
+
+class BareDoor final : public ALevel {
+public:
+    BareDoor() : ALevel(1) {}
+};
+
+TouchEvent touchAt(Touch& t, TouchPhase phase, Point p, DisplayObject* target) {
+    t.phase = phase;
+    t.global = p;
+    return TouchEvent{t, target, target};
+}
+
+} // namespace
+
+TEST(ZoomDrag, TheFingerTakesThePositionOverFromTheZoomAtOnce) {
+    EngineFixture f;
+    auto door = make<BareDoor>();
+    auto piece = make<Quad>(40, 40);
+    piece->setPosition(100, 100);
+    door->addChild(piece);
+    door->addChild(make<Quad>(1, 1)); // stands for the fade cover
+    int hits = 0;
+    ZoomDrag drag(*door, {.hits = [](const DisplayPtr& p) { return p->x() > 180; },
+                          .onHit = [&](const DisplayPtr&) { ++hits; },
+                          .snapWhileMoving = true});
+    Touch t;
+    drag.handle(touchAt(t, TouchPhase::Began, {110, 110}, piece.get()), piece);
+    drag.handle(touchAt(t, TouchPhase::Moved, {150, 110}, piece.get()), piece);
+    float x = piece->x();
+    f.steps(3);
+    EXPECT_EQ(piece->x(), x) << "the zoom no longer moves it";
+    EXPECT_GT(piece->scaleX(), 1) << "but still grows it";
+    drag.handle(touchAt(t, TouchPhase::Moved, {200, 110}, piece.get()), piece);
+    drag.handle(touchAt(t, TouchPhase::Moved, {250, 110}, piece.get()), piece);
+    drag.handle(touchAt(t, TouchPhase::Ended, {250, 110}, piece.get()), piece);
+    EXPECT_EQ(hits, 1) << "it landed while the finger moved, once";
+}

@@ -77,8 +77,10 @@ void DoorShell::onArrowTouched(const TouchEvent& e) {
     }
 }
 
-void DoorShell::openDoorsAfter(milliseconds delay) {
-    cuickComplete();
+void DoorShell::openDoorsAfter(milliseconds delay, bool stopInput) {
+    if (stopInput) {
+        cuickComplete();
+    }
     if (delay.count() <= 0) {
         openDoors();
         return;

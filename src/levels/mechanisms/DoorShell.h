@@ -32,8 +32,9 @@ protected:
     /// arrow once the right leaf is out.
     void slideDoorsOpen(bool withSound = true);
     void playOpening() override { slideDoorsOpen(); }
-    /// The solving move: stops the door's input through cuickComplete and opens it after `delay`.
-    void openDoorsAfter(qm::milliseconds delay);
+    /// The solving move: stops the door's input through cuickComplete (unless the door has stopped it
+    /// itself, for a solved look of its own that differs from the skip's) and opens it after `delay`.
+    void openDoorsAfter(qm::milliseconds delay, bool stopInput = true);
     /// An invisible rectangle over painted art that takes touches.
     std::shared_ptr<qm::Quad> addHotspot(qm::Point at, qm::Size size, qm::TouchHandler handler);
 

@@ -1,5 +1,7 @@
 #include "levels/mechanisms/Drags.h"
 
+#include "engine/Engine.h"
+
 #include <algorithm>
 
 using namespace qm;
@@ -47,16 +49,28 @@ void ZoomDrag::handle(const TouchEvent& e, const DisplayPtr& piece) {
     const DisplayObject& space = piece->parent() ? *piece->parent() : *piece;
     Point p = e.location(space);
     if (e.began()) {
+        _landed = nullptr;
         _startOfDrag = Point{piece->x(), piece->y()};
         _door.zoomInItem(piece, _options.zoom, _options.zoomTime);
         _grab = {p.x - piece->x(), p.y - piece->y()};
+    } else if (_landed == piece.get()) {
+        return; // it snapped to its target while the finger moved
     } else if (e.moved()) {
+        // The finger takes the position over from the zoom at once; the zoom goes on growing it.
+        Engine::current().tweens().release(piece.get(), Prop::X);
+        Engine::current().tweens().release(piece.get(), Prop::Y);
         // Keep the grabbed point under the finger as the piece grows about its centre.
         auto correction = [](float size, float pivot, float scale) {
             return (size - (pivot / 2 + size) / std::fabs(scale)) / 2;
         };
         piece->setX(p.x - _grab.x - correction(piece->width(), piece->pivotX(), piece->scaleX()));
         piece->setY(p.y - _grab.y - correction(piece->height(), piece->pivotY(), piece->scaleY()));
+        if (_options.snapWhileMoving && _options.hits && _options.hits(piece)) {
+            _landed = piece.get();
+            if (_options.onHit) {
+                _options.onHit(piece);
+            }
+        }
     } else if (e.ended()) {
         if (_options.hits && _options.hits(piece)) {
             if (_options.onHit) {

@@ -60,6 +60,8 @@ public:
         std::function<void(const qm::DisplayPtr& piece)> onHit;
         /// A missed piece tweens back to where it started instead of shrinking where it lies.
         bool missReturnsToStart = false;
+        /// The drop test runs on every move too: a hit lands the piece while the finger is still down.
+        bool snapWhileMoving = false;
     };
 
     ZoomDrag(ALevel& door, Options options) : _door(door), _options(std::move(options)) {}
@@ -72,6 +74,7 @@ private:
     Options _options;
     qm::Point _grab;
     std::optional<qm::Point> _startOfDrag;
+    const qm::DisplayObject* _landed = nullptr; // snapped during this touch
 };
 
 /// Each tap hops an object on to the next of its fixed points: x over 0.8 s eased out, y over 0.8 s with
