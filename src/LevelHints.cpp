@@ -24,7 +24,7 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"20", ""},
     {"21", ""},
     {"22", "Match each numbered tablet's shape with the arm of the rose that holds it, and swipe that way, from 1 to 8."},
-    {"23", ""},
+    {"23", "Follow each board's wire from its spark: switch the lamps on in the order the arrows pass them. A lamp already lit must go off first."},
     {"24", ""},
     {"25", ""},
     {"26", ""},
