@@ -14,7 +14,7 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"10", ""},
     {"11", ""},
     {"12", "The picture shows what belongs in the six empty outlines. Take it, select it and paint each unicorn in."},
-    {"13", ""},
+    {"13", "The ivy on the left hangs from rings like a curtain. Slide it aside, then do what the slab shows: press and hold."},
     {"14", ""},
     {"15", ""},
     {"16", ""},
