@@ -1,6 +1,9 @@
 #include "Assets.h"
 #include "levels/LevelRegistry.h"
 #include "levels/mechanisms/DoorShell.h"
+#include "levels/mechanisms/Drags.h"
+
+#include <cmath>
 
 using namespace qm;
 
@@ -44,27 +47,19 @@ private:
         });
     }
 
-    void onMagnifierTouched(const TouchEvent& e) {
-        Point p = e.location(*this);
-        if (e.began()) {
-            zoomInItem(_magnifier, 1.2f, 0.1);
-            _draggingXDif = p.x - _magnifier->x();
-            _draggingYDif = p.y - _magnifier->y();
-        } else if (e.moved()) {
-            float w = _magnifier->width(), h = _magnifier->height();
-            float x = p.x - _draggingXDif - (w - w / _magnifier->scaleX()) / 2;
-            float y = p.y - _draggingYDif - (h - h / _magnifier->scaleY()) / 2;
-            _magnifier->setPosition(x, y);
-            if (std::abs(x - TARGET.x) <= TOLERANCE && std::abs(y - TARGET.y) <= TOLERANCE) {
-                scope().tween(_magnifier, 0.3).moveTo(TARGET.x, TARGET.y).scaleTo(1);
-                scope().tween(_cross, 0.3).to(Prop::Alpha, 1);
-                _magnifier->clearTouchHandler();
-                _snapped = true;
-                openDoorsAfter(300ms);
-            }
-        } else if (e.ended()) {
-            zoomOutItem(_magnifier);
-        }
+    void onMagnifierTouched(const TouchEvent& e) { _glassDrag.handle(e, _magnifier); }
+
+    /// The glass's corner within 10 points of its place on each axis, tested on every move.
+    bool overTheMark(const DisplayPtr& glass) const {
+        return std::abs(glass->x() - TARGET.x) <= TOLERANCE && std::abs(glass->y() - TARGET.y) <= TOLERANCE;
+    }
+
+    void onGlassOverTheMark() {
+        scope().tween(_magnifier, 0.3).moveTo(TARGET.x, TARGET.y).scaleTo(1);
+        scope().tween(_cross, 0.3).to(Prop::Alpha, 1);
+        _magnifier->clearTouchHandler();
+        _snapped = true;
+        openDoorsAfter(300ms);
     }
 
     void cuickComplete() override {
@@ -81,7 +76,10 @@ private:
     }
 
     std::shared_ptr<Image> _cross, _magnifier, _rug;
-    float _draggingXDif = 0, _draggingYDif = 0;
+    ZoomDrag _glassDrag{*this,
+                        {.hits = [this](const DisplayPtr& glass) { return overTheMark(glass); },
+                         .onHit = [this](const DisplayPtr&) { onGlassOverTheMark(); },
+                         .snapWhileMoving = true}};
     bool _snapped = false;
     bool _stopped = false;
 };
