@@ -22,7 +22,7 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"18", ""},
     {"19", ""},
     {"20", ""},
-    {"21", ""},
+    {"21", "Count the bottles against the slate's thirteen strokes: the small ones on the shelves count too. Break them all with the hammer."},
     {"22", "Match each numbered tablet's shape with the arm of the rose that holds it, and swipe that way, from 1 to 8."},
     {"23", "Follow each board's wire from its spark: switch the lamps on in the order the arrows pass them. A lamp already lit must go off first."},
     {"24", "Work out each slate: add or take away the dice. Its badge shows which wheel gets the answer."},
