@@ -7,9 +7,9 @@
 
 using namespace qm;
 
-/// A switch room with a board of six lamps on each side. A wire on each board runs from a spark through
-/// some of its lamps: switching them on in that order powers the board, and two powered boards open the
-/// door. Switching a lamp off forgets that board's order so far.
+/// A workshop with a board of six lamps on each side of its doorway. A wire on each board runs from a spark
+/// through some of its lamps: switching them on in that order powers the board, and two powered boards open
+/// the door. Switching a lamp off forgets that board's order so far.
 class Level23 final : public DoorShell {
 public:
     Level23() : DoorShell(23) {}

@@ -7,7 +7,7 @@
 
 using namespace qm;
 
-/// A schoolroom with two counter boxes of three wheels each. A tap turns a wheel on by one, from 9 back
+/// A library with two counter boxes of three wheels each. A tap turns a wheel on by one, from 9 back
 /// to 0; the slates on the walls give the six digits as sums and differences of dice.
 class Level24 final : public DoorShell {
 public:
