@@ -183,3 +183,33 @@ TEST(Widgets, ButtonTriggersOnlyWhenReleasedOverItAndEnabled) {
     tap({10, 10}, {12, 12});
     EXPECT_EQ(fired, 1) << "disabled";
 }
+
+TEST(Drawing, QuarterTurnedAndMirroredPicturesDrawTurned) {
+    EngineFixture f;
+    // Two pixels, red then green, drawn 10 points a pixel.
+    Pixels two{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}};
+    auto tex = Texture::whole(std::make_shared<GpuTexture>(f.device.renderer(), two), 0.1f);
+    auto picture = make<Image>(tex);
+    picture->setPosition(100, 100);
+    f.engine.stage().addChild(picture);
+    auto colourAt = [&](int x, int y) {
+        f.engine.render(true);
+        Pixels shot = f.device.renderer().readPixels();
+        auto i = static_cast<std::size_t>((y * shot.width + x) * 4);
+        return std::string(shot.rgba[i] > 128 ? "red" : shot.rgba[i + 1] > 128 ? "green" : "none");
+    };
+    struct Case {
+        float rotation, scaleX;
+        Point first, second; // where the red and the green pixel land
+    };
+    for (const Case& c : {Case{0, 1, {105, 105}, {115, 105}}, Case{90, 1, {95, 105}, {95, 115}},
+                          Case{-90, 1, {105, 95}, {105, 85}}, Case{180, 1, {95, 95}, {85, 95}},
+                          Case{0, -1, {95, 105}, {85, 105}}, Case{90, -1, {95, 95}, {95, 85}}}) {
+        picture->setRotation(c.rotation);
+        picture->setScaleX(c.scaleX);
+        EXPECT_EQ(colourAt(static_cast<int>(c.first.x), static_cast<int>(c.first.y)), "red")
+            << c.rotation << " " << c.scaleX;
+        EXPECT_EQ(colourAt(static_cast<int>(c.second.x), static_cast<int>(c.second.y)), "green")
+            << c.rotation << " " << c.scaleX;
+    }
+}

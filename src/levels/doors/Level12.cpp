@@ -22,22 +22,11 @@ public:
         for (std::size_t i = 0; i < _unicorns.size(); ++i) {
             auto& unicorn = _unicorns[i];
             unicorn = make<Image>(Assets::texture("unicorn12"));
-            Container& leaf = i < 3 ? *_leftDoorCnt : *_rightDoorCnt;
-            _startX[i] = UNICORNS[i].x - leaf.x();
-            unicorn->setPosition(_startX[i], UNICORNS[i].y - leaf.y());
             unicorn->setAlpha(0);
             unicorn->setTouchHandler([this, i](const TouchEvent& e) { onUnicornTouched(e, i); });
-            leaf.addChild(unicorn);
+            rideOnLeaf(unicorn, i < 3, UNICORNS[i]);
         }
         ALevel::initialize();
-    }
-
-    void update(double seconds) override {
-        ALevel::update(seconds);
-        // The figures ride on their leaves as those slide out.
-        for (std::size_t i = 0; i < _unicorns.size(); ++i) {
-            _unicorns[i]->setX(_startX[i] + (i < 3 ? _leftDoor : _rightDoor)->x());
-        }
     }
 
 private:
@@ -78,7 +67,6 @@ private:
 
     std::shared_ptr<Image> _painting;
     std::array<std::shared_ptr<Image>, 6> _unicorns;
-    std::array<float, 6> _startX{};
 };
 
 QM_REGISTER_DOOR(12, Level12)

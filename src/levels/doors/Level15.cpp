@@ -1,6 +1,7 @@
 #include "Assets.h"
 #include "levels/LevelRegistry.h"
 #include "levels/mechanisms/DoorShell.h"
+#include "levels/mechanisms/Drags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,7 @@ public:
         _leftSpear->setRotation(180);
         _leftSpear->setTouchHandler([this](const TouchEvent& e) { onLeftSpearTouched(e); });
         addChild(_leftSpear);
-        _leftEnd = std::floor(-89 + h / 2);
+        _leftDrag = AxisDrag(AxisDrag::Axis::Y, AxisDrag::OneWay{-1, std::floor(-89 + h / 2)});
         _rightSpear = make<Image>(Assets::texture("spear15"));
         _rightSpear->setPosition(249, 95);
         _rightSpear->setTouchHandler([this](const TouchEvent& e) { onRightSpearTouched(e); });
@@ -34,40 +35,28 @@ private:
     static constexpr float RIGHT_END = 330;
 
     void onLeftSpearTouched(const TouchEvent& e) {
-        float finger = e.location(*this).y;
-        if (e.began()) {
-            _draggingYDif = finger - _leftSpear->y();
-        } else if (e.moved()) {
-            _leftSpear->setY(std::max(std::min(finger - _draggingYDif, _leftSpear->y()), _leftEnd));
-            if (_leftSpear->y() <= _leftEnd) {
-                _leftSpear->clearTouchHandler();
-                _leftMoved = true;
-                if (_rightMoved) {
-                    openDoorsAfter(200ms);
-                }
+        if (_leftDrag.handle(e, *_leftSpear, *this)) {
+            _leftSpear->clearTouchHandler();
+            _leftMoved = true;
+            if (_rightMoved) {
+                openDoorsAfter(200ms);
             }
         }
     }
 
     void onRightSpearTouched(const TouchEvent& e) {
-        float finger = e.location(*this).y;
-        if (e.began()) {
-            _draggingYDif = finger - _rightSpear->y();
-        } else if (e.moved()) {
-            _rightSpear->setY(std::min(std::max(finger - _draggingYDif, _rightSpear->y()), RIGHT_END));
-            if (_rightSpear->y() >= RIGHT_END) {
-                _rightSpear->clearTouchHandler();
-                _rightMoved = true;
-                if (_leftMoved) {
-                    openDoorsAfter(100ms);
-                }
+        if (_rightDrag.handle(e, *_rightSpear, *this)) {
+            _rightSpear->clearTouchHandler();
+            _rightMoved = true;
+            if (_leftMoved) {
+                openDoorsAfter(100ms);
             }
         }
     }
 
     std::shared_ptr<Image> _leftSpear, _rightSpear;
-    float _leftEnd = 0;
-    float _draggingYDif = 0;
+    AxisDrag _leftDrag{AxisDrag::Axis::Y};
+    AxisDrag _rightDrag{AxisDrag::Axis::Y, AxisDrag::OneWay{+1, RIGHT_END}};
     bool _leftMoved = false;
     bool _rightMoved = false;
 };

@@ -44,9 +44,7 @@ private:
         Point at;
         float rotation;
     };
-    // Up and down are drawn a hair off the quarter turn: SDL's software renderer copies an exactly
-    // quarter-turned picture unturned.
-    static constexpr float UP = -89.95f, DOWN = 89.95f;
+    static constexpr float UP = -90, DOWN = 90;
     static constexpr std::array<Place, 8> ARROWS{{
         {{48.5f, 87}, 0},
         {{47, 135}, UP},

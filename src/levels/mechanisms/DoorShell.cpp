@@ -49,12 +49,19 @@ void DoorShell::slideDoorsOpen(bool withSound) {
         playSound("levelCompleted", 250);
     }
     scope().tween(_arrow, 0.8).to(Prop::Y, 145).ease(Ease::QuadInOut).repeat(-1, true);
-    scope().tween(_leftDoor, 0.4).to(Prop::X, -_leftDoor->width()).ease(Ease::Linear);
-    scope().tween(_rightDoor, 0.4).to(Prop::X, _rightDoor->width()).ease(Ease::Linear).onComplete([this] {
-        _arrow->setTouchHandler([this](const TouchEvent& e) { onArrowTouched(e); });
-        // Scene objects that listen to nothing may lie over the arrow: a tap through them still counts.
-        setTouchHandler([this](const TouchEvent& e) { onTapThroughToArrow(e); });
+    scope().tween(_leftDoor, 0.4).to(Prop::X, -_leftDoor->width()).ease(Ease::Linear).onUpdate([this] {
+        moveRiders();
     });
+    scope()
+        .tween(_rightDoor, 0.4)
+        .to(Prop::X, _rightDoor->width())
+        .ease(Ease::Linear)
+        .onUpdate([this] { moveRiders(); })
+        .onComplete([this] {
+            _arrow->setTouchHandler([this](const TouchEvent& e) { onArrowTouched(e); });
+            // Scene objects that listen to nothing may lie over the arrow: a tap through them still counts.
+            setTouchHandler([this](const TouchEvent& e) { onTapThroughToArrow(e); });
+        });
 }
 
 void DoorShell::onTapThroughToArrow(const TouchEvent& e) {
@@ -68,6 +75,19 @@ void DoorShell::onTapThroughToArrow(const TouchEvent& e) {
     }
     if (_arrow->bounds(this).contains(e.location(*this))) {
         levelCompleted();
+    }
+}
+
+void DoorShell::rideOnLeaf(const DisplayPtr& object, bool leftLeaf, Point at) {
+    Container& leaf = leftLeaf ? *_leftDoorCnt : *_rightDoorCnt;
+    object->setPosition(at.x - leaf.x(), at.y - leaf.y());
+    leaf.addChild(object);
+    _riders.push_back({object, leftLeaf, object->x()});
+}
+
+void DoorShell::moveRiders() {
+    for (const Rider& r : _riders) {
+        r.object->setX(r.x + (r.leftLeaf ? _leftDoor : _rightDoor)->x());
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 /// How a door's frame is laid out.
 struct ShellLayout {
@@ -35,6 +36,9 @@ protected:
     /// The solving move: stops the door's input through cuickComplete (unless the door has stopped it
     /// itself, for a solved look of its own that differs from the skip's) and opens it after `delay`.
     void openDoorsAfter(qm::milliseconds delay, bool stopInput = true);
+    /// Puts an object drawn on a leaf into that leaf's container, at a point of the door, so that it is
+    /// clipped with the leaf and slides out with it.
+    void rideOnLeaf(const qm::DisplayPtr& object, bool leftLeaf, qm::Point at);
     /// An invisible rectangle over painted art that takes touches.
     std::shared_ptr<qm::Quad> addHotspot(qm::Point at, qm::Size size, qm::TouchHandler handler);
 
@@ -46,5 +50,12 @@ protected:
 private:
     void onArrowTouched(const qm::TouchEvent& e);
     void onTapThroughToArrow(const qm::TouchEvent& e);
+    void moveRiders();
     qm::TimerId _openTimer = 0;
+    struct Rider {
+        qm::DisplayPtr object;
+        bool leftLeaf;
+        float x; // its place in the container while the leaf is shut
+    };
+    std::vector<Rider> _riders;
 };

@@ -31,18 +31,28 @@ std::optional<SwipeDetector::Direction> SwipeDetector::handle(const TouchEvent& 
     return std::nullopt;
 }
 
-void AxisDrag::handle(const TouchEvent& e, DisplayObject& piece, const DisplayObject& space) {
+bool AxisDrag::handle(const TouchEvent& e, DisplayObject& piece, const DisplayObject& space) {
     Point p = e.location(space);
     float finger = _axis == Axis::X ? p.x : p.y;
+    float now = _axis == Axis::X ? piece.x() : piece.y();
     if (e.began()) {
-        _grab = finger - (_axis == Axis::X ? piece.x() : piece.y());
-    } else if (e.moved()) {
-        float v = finger - _grab;
-        if (_range) {
-            v = std::clamp(v, _range->first, _range->second);
-        }
-        _axis == Axis::X ? piece.setX(v) : piece.setY(v);
+        _grab = finger - now;
+        return false;
     }
+    if (!e.moved()) {
+        return false;
+    }
+    float v = finger - _grab;
+    if (_range) {
+        v = std::clamp(v, _range->first, _range->second);
+    }
+    if (_oneWay) {
+        // Never back against its way, and no further than its end.
+        v = _oneWay->direction > 0 ? std::min(std::max(v, now), _oneWay->end)
+                                   : std::max(std::min(v, now), _oneWay->end);
+    }
+    _axis == Axis::X ? piece.setX(v) : piece.setY(v);
+    return _oneWay && v == _oneWay->end && now != _oneWay->end;
 }
 
 void ZoomDrag::handle(const TouchEvent& e, const DisplayPtr& piece) {

@@ -32,19 +32,28 @@ private:
     qm::Point _start;
 };
 
-/// A drag along one axis without zoom, clamped to a range or not.
+/// A drag along one axis without zoom: free, clamped to a range, or one way only up to an end.
 class AxisDrag {
 public:
     enum class Axis { X, Y };
+    /// The piece may move only towards `end` (`+1`: growing, `-1`: shrinking) and stops there.
+    struct OneWay {
+        float direction;
+        float end;
+    };
+
     AxisDrag(Axis axis, std::optional<std::pair<float, float>> range = std::nullopt)
         : _axis(axis), _range(range) {}
+    AxisDrag(Axis axis, OneWay way) : _axis(axis), _oneWay(way) {}
 
-    /// Feed the piece's touches; `space` is the piece's parent (the door, as a rule).
-    void handle(const qm::TouchEvent& e, qm::DisplayObject& piece, const qm::DisplayObject& space);
+    /// Feed the piece's touches; `space` is the piece's parent (the door, as a rule). True when a one-way
+    /// piece reaches its end on this move.
+    bool handle(const qm::TouchEvent& e, qm::DisplayObject& piece, const qm::DisplayObject& space);
 
 private:
     Axis _axis;
     std::optional<std::pair<float, float>> _range;
+    std::optional<OneWay> _oneWay;
     float _grab = 0;
 };
 

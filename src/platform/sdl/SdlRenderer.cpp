@@ -138,23 +138,37 @@ void SdlRenderer::drawTriangles(GpuTextureId texture, std::span<const Vertex> ve
 }
 
 bool SdlRenderer::drawUprightQuad(SDL_Texture* texture, std::span<const Vertex> v, std::span<const int> idx) {
-    // Most of a frame is upright rectangles of one colour. They go through the plain copy, which every
-    // renderer does well; the software renderer's triangles are slow and can read past a picture's edge.
+    // Most of a frame is rectangles of one colour, upright or turned by quarter turns. They go through
+    // the plain copy, which every renderer does well: the software renderer's triangles are slow, can
+    // read past a picture's edge, and draw a quarter-turned picture unturned.
     static constexpr int QUAD[] = {0, 1, 2, 1, 3, 2};
     if (v.size() != 4 || idx.size() != 6 || !std::equal(idx.begin(), idx.end(), QUAD)) {
         return false;
     }
-    bool upright = v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[2].x && v[1].x == v[3].x;
     bool oneColour = true;
     for (const Vertex& x : v) {
         oneColour = oneColour && x.r == v[0].r && x.g == v[0].g && x.b == v[0].b && x.a == v[0].a;
     }
-    if (!upright || !oneColour) {
+    // Edge 0-1 runs along the picture's top, edge 0-2 down its left side.
+    float ax = v[1].x - v[0].x, ay = v[1].y - v[0].y, bx = v[2].x - v[0].x, by = v[2].y - v[0].y;
+    bool quarterTurned = (ay == 0 && bx == 0) || (ax == 0 && by == 0);
+    bool parallelogram = v[3].x == v[1].x + bx && v[3].y == v[1].y + by;
+    if (!oneColour || !quarterTurned || !parallelogram) {
         return false;
     }
-    float left = std::min(v[0].x, v[1].x), top = std::min(v[0].y, v[2].y);
-    SDL_FRect dst{left, top, std::fabs(v[1].x - v[0].x), std::fabs(v[2].y - v[0].y)};
+    float w = std::hypot(ax, ay), h = std::hypot(bx, by);
+    if (w == 0 || h == 0) {
+        return true;
+    }
+    double angle = std::atan2(ay, ax) * 180.0 / 3.14159265358979323846;
+    // A mirrored quad: the left side runs the other way round from the top.
+    bool mirrored = ax * by - ay * bx < 0;
+    float cx = (v[0].x + v[3].x) / 2, cy = (v[0].y + v[3].y) / 2;
+    SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     if (!texture) {
+        if (angle != 0 && angle != 180 && angle != -180) {
+            dst = SDL_FRect{cx - h / 2, cy - w / 2, h, w};
+        }
         SDL_SetRenderDrawColor(_renderer, v[0].r, v[0].g, v[0].b, v[0].a);
         SDL_RenderFillRectF(_renderer, &dst);
         return true;
@@ -168,15 +182,15 @@ bool SdlRenderer::drawUprightQuad(SDL_Texture* texture, std::span<const Vertex> 
                  static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
                  static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th)))};
     int flip = SDL_FLIP_NONE;
-    if ((v[1].x < v[0].x) != (v[1].u < v[0].u)) {
+    if (v[1].u < v[0].u) {
         flip |= SDL_FLIP_HORIZONTAL;
     }
-    if ((v[2].y < v[0].y) != (v[2].v < v[0].v)) {
+    if ((v[2].v < v[0].v) != mirrored) {
         flip |= SDL_FLIP_VERTICAL;
     }
     SDL_SetTextureColorMod(texture, v[0].r, v[0].g, v[0].b);
     SDL_SetTextureAlphaMod(texture, v[0].a);
-    SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(_renderer, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;
