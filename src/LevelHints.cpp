@@ -21,7 +21,7 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"17", ""},
     {"18", "Follow the gold cord from the empty box on the wall: push the crate and the bag aside, and put back what lies behind them."},
     {"19", "Moths already circle the lamp. Tap each butterfly again and again until all three have flown into the light."},
-    {"20", ""},
+    {"20", "Axe the log pile, set what it hid in the socket at the rail's left end, then tilt the phone right, as the plaque shows."},
     {"21", "Count the bottles against the slate's thirteen strokes: the small ones on the shelves count too. Break them all with the hammer."},
     {"22", "Match each numbered tablet's shape with the arm of the rose that holds it, and swipe that way, from 1 to 8."},
     {"23", "Follow each board's wire from its spark: switch the lamps on in the order the arrows pass them. A lamp already lit must go off first."},
