@@ -323,6 +323,10 @@ void ALevel::zoomOutItem(const DisplayPtr& item, double tweenTime) {
 }
 
 void ALevel::levelCompleted() {
+    if (_leaving) {
+        return; // a second tap on the arrow leads nowhere further
+    }
+    _leaving = true;
     playSound("arrowClicked", 200);
     checkLevelAssets.dispatch(_levelNr + 1);
     _disabler->setVisible(true);

@@ -86,6 +86,7 @@ private:
 
     int _levelNr;
     bool _opened = false;
+    bool _leaving = false; // the hand-over to the next door has begun
     bool _destroyed = false;
     std::shared_ptr<qm::Image> _slotOn2, _slotOn3;
     std::shared_ptr<qm::Quad> _slot2, _slot3;

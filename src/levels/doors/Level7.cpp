@@ -40,7 +40,7 @@ public:
             _vibrate.stop();
             _leftDoor->setVisible(false);
             _rightDoor->setVisible(false);
-            _arrow->setTouchHandler([this](const TouchEvent& e) { onArrowTouched(e); });
+            armArrow();
             openDoors();
         }
     }
@@ -66,12 +66,6 @@ private:
         }
     }
 
-    void onArrowTouched(const TouchEvent& e) {
-        if (e.began() && e.target == _arrow.get()) {
-            levelCompleted();
-        }
-    }
-
     /// The skip's opening: the leaves slide out at whatever opacity they have.
     void cuickComplete() override {
         if (!_leftDoor->visible()) {
@@ -79,7 +73,7 @@ private:
         }
         scope().tween(_leftDoor, 0.4).to(Prop::X, -_leftDoor->width()).ease(Ease::Linear);
         scope().tween(_rightDoor, 0.4).to(Prop::X, _rightDoor->width()).ease(Ease::Linear).onComplete([this] {
-            _arrow->setTouchHandler([this](const TouchEvent& e) { onArrowTouched(e); });
+            armArrow();
         });
     }
 

@@ -136,7 +136,8 @@ private:
                    {.zoom = 1.2f,
                     .zoomTime = 0.1,
                     .hits = [this](const DisplayPtr& letter) { return hitsSlot(letter); },
-                    .onHit = [this](const DisplayPtr& letter) { post(letter); }}};
+                    .onHit = [this](const DisplayPtr& letter) { post(letter); },
+                    .zoomOutTime = 0.1}};
 };
 
 QM_REGISTER_DOOR(8, Level8)

@@ -57,11 +57,13 @@ void DoorShell::slideDoorsOpen(bool withSound) {
         .to(Prop::X, _rightDoor->width())
         .ease(Ease::Linear)
         .onUpdate([this] { moveRiders(); })
-        .onComplete([this] {
-            _arrow->setTouchHandler([this](const TouchEvent& e) { onArrowTouched(e); });
-            // Scene objects that listen to nothing may lie over the arrow: a tap through them still counts.
-            setTouchHandler([this](const TouchEvent& e) { onTapThroughToArrow(e); });
-        });
+        .onComplete([this] { armArrow(); });
+}
+
+void DoorShell::armArrow() {
+    _arrow->setTouchHandler([this](const TouchEvent& e) { onArrowTouched(e); });
+    // Scene objects that listen to nothing may lie over the arrow: a tap through them still counts.
+    setTouchHandler([this](const TouchEvent& e) { onTapThroughToArrow(e); });
 }
 
 void DoorShell::onTapThroughToArrow(const TouchEvent& e) {

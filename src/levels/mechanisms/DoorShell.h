@@ -33,6 +33,8 @@ protected:
     /// arrow once the right leaf is out.
     void slideDoorsOpen(bool withSound = true);
     void playOpening() override { slideDoorsOpen(); }
+    /// The arrow takes taps from now on, also taps through idle objects that lie over it.
+    void armArrow();
     /// The solving move: stops the door's input through cuickComplete (unless the door has stopped it
     /// itself, for a solved look of its own that differs from the skip's) and opens it after `delay`.
     void openDoorsAfter(qm::milliseconds delay, bool stopInput = true);

@@ -89,7 +89,7 @@ void ZoomDrag::handle(const TouchEvent& e, const DisplayPtr& piece) {
         } else if (_options.missReturnsToStart && _startOfDrag) {
             _door.scope().tween(piece, 0.3).moveTo(_startOfDrag->x, _startOfDrag->y).scaleTo(1);
         } else {
-            _door.zoomOutItem(piece, 0.15);
+            _door.zoomOutItem(piece, _options.zoomOutTime);
         }
     }
 }

@@ -69,6 +69,8 @@ public:
         std::function<void(const qm::DisplayPtr& piece)> onHit;
         /// A missed piece tweens back to where it started instead of shrinking where it lies.
         bool missReturnsToStart = false;
+        /// How fast a missed piece shrinks back.
+        double zoomOutTime = 0.15;
         /// The drop test runs on every move too: a hit lands the piece while the finger is still down.
         bool snapWhileMoving = false;
     };
