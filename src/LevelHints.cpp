@@ -18,7 +18,7 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"14", "Follow the grooves: tilt the phone to roll both white balls onto the golden sun, then hold it still."},
     {"15", "A spear goes where its point goes. Push the left one up and the right one down."},
     {"16", "Lift the curled rug. What lies beneath is for looking closely: hold it over the faint mark on the wall."},
-    {"17", ""},
+    {"17", "Match each duck to a shelf outline of its size and mark: stars on the left, waves on the right, smallest to largest."},
     {"18", "Follow the gold cord from the empty box on the wall: push the crate and the bag aside, and put back what lies behind them."},
     {"19", "Moths already circle the lamp. Tap each butterfly again and again until all three have flown into the light."},
     {"20", "Axe the log pile, set what it hid in the socket at the rail's left end, then tilt the phone right, as the plaque shows."},
