@@ -128,7 +128,8 @@ private:
                    {.zoom = 1.2f,
                     .zoomTime = 0.1,
                     .hits = [](const DisplayPtr& duck) { return placeOf(*duck) != 0; },
-                    .onHit = [this](const DisplayPtr& duck) { onDuckLanded(duck); }}};
+                    .onHit = [this](const DisplayPtr& duck) { onDuckLanded(duck); },
+                    .zoomOutTime = 0.1}};
 };
 
 QM_REGISTER_DOOR(17, Level17)
