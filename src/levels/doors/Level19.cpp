@@ -90,12 +90,6 @@ private:
     }
 
     /// The butterflies' paths, each ending at the lamp.
-    struct Paths : WaypointHops {
-        using WaypointHops::WaypointHops;
-        Point nextPoint(std::size_t i) const {
-            return PATHS[i][static_cast<std::size_t>(std::min(hops(i), 3))];
-        }
-    };
     static constexpr std::array<std::array<Point, 4>, 3> PATHS{{
         {{{165, 283}, {31, 188}, {154, 147}, LAMP}},
         {{{256, 233}, {80, 250}, {145, 134}, LAMP}},
@@ -110,7 +104,7 @@ private:
     }
 
     std::array<std::shared_ptr<MovieClip>, 3> _butterflies;
-    Paths _hops{scope(), paths()};
+    WaypointHops _hops{scope(), paths()};
     bool _stopped = false;
 };
 

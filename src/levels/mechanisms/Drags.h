@@ -4,6 +4,7 @@
 #include "engine/Scope.h"
 #include "levels/ALevel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -99,6 +100,11 @@ public:
     /// A tap on object i; returns false when it cannot hop (flying, or at its last point).
     bool hop(std::size_t i, const qm::DisplayPtr& object, std::function<void()> landed = nullptr);
     int hops(std::size_t i) const { return _hops.at(i); }
+    /// Where object i goes on its next hop (its last point once it is there).
+    qm::Point nextPoint(std::size_t i) const {
+        const auto& points = _points.at(i);
+        return points.at(std::min(static_cast<std::size_t>(_hops.at(i)), points.size() - 1));
+    }
     bool done(std::size_t i) const { return _hops.at(i) >= static_cast<int>(_points.at(i).size()); }
     bool allDone() const;
     /// Sets object i at its last point at once (the skip's solved look).
