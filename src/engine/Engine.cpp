@@ -7,6 +7,17 @@ namespace qm {
 
 namespace {
 Engine* g_current = nullptr;
+
+/// Drops every touch handler in a tree: a left screen acts no more, and a handler that holds its own
+/// object keeps nothing alive.
+void dropHandlers(DisplayObject& o) {
+    o.clearTouchHandler();
+    if (auto* c = dynamic_cast<Container*>(&o)) {
+        for (const auto& child : c->children()) {
+            dropHandlers(*child);
+        }
+    }
+}
 constexpr int MAX_CATCH_UP_STEPS = 5;  // after a stall, the game slows rather than racing
 constexpr double UPLOAD_BUDGET_MS = 8; // pictures put on the GPU a step, so no step is held up long
 } // namespace
@@ -26,6 +37,7 @@ Engine::Engine(Device& device, Size baseSize) : _device(device), _random(device.
 
 Engine::~Engine() {
     if (_state) {
+        dropHandlers(*_state);
         _state->destroy();
         _state->scope().release();
     }
@@ -55,6 +67,7 @@ void Engine::setState(std::shared_ptr<State> state) {
         auto old = _state;
         _retired.push_back(old);
         _state.reset();
+        dropHandlers(*old); // before destroy empties the tree
         old->destroy();
         old->scope().release();
         old->removeFromParent();
