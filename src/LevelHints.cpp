@@ -13,20 +13,32 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"9", "The hammer swings on a loose chain: shake the phone hard, more than once, then try the door."},
     {"10", "Take the swatter, pick it in its slot, and count the crossed-out mosquitoes on the board."},
     {"11", "The lamp hangs by a frayed wire with a key in its shade: shake it down, take the key, use it."},
-    {"12", "The picture shows what belongs in the six empty outlines. Take it, select it and paint each unicorn in."},
-    {"13", "The ivy on the left hangs from rings like a curtain. Slide it aside, then do what the slab shows: press and hold."},
-    {"14", "Follow the grooves: tilt the phone to roll both white balls onto the golden sun, then hold it still."},
+    {"12", "The picture shows what belongs in the six empty outlines. Take it, select it and paint each "
+           "unicorn in."},
+    {"13", "The ivy on the left hangs from rings like a curtain. Slide it aside, then do what the slab "
+           "shows: press and hold."},
+    {"14",
+     "Follow the grooves: tilt the phone to roll both white balls onto the golden sun, then hold it still."},
     {"15", "A spear goes where its point goes. Push the left one up and the right one down."},
-    {"16", "Lift the curled rug. What lies beneath is for looking closely: hold it over the faint mark on the wall."},
-    {"17", "Match each duck to a shelf outline of its size and mark: stars on the left, waves on the right, smallest to largest."},
-    {"18", "Follow the gold cord from the empty box on the wall: push the crate and the bag aside, and put back what lies behind them."},
-    {"19", "Moths already circle the lamp. Tap each butterfly again and again until all three have flown into the light."},
-    {"20", "Axe the log pile, set what it hid in the socket at the rail's left end, then tilt the phone right, as the plaque shows."},
-    {"21", "Count the bottles against the slate's thirteen strokes: the small ones on the shelves count too. Break them all with the hammer."},
-    {"22", "Match each numbered tablet's shape with the arm of the rose that holds it, and swipe that way, from 1 to 8."},
-    {"23", "Follow each board's wire from its spark: switch the lamps on in the order the arrows pass them. A lamp already lit must go off first."},
+    {"16", "Lift the curled rug. What lies beneath is for looking closely: hold it over the faint mark on "
+           "the wall."},
+    {"17", "Match each duck to a shelf outline of its size and mark: stars on the left, waves on the right, "
+           "smallest to largest."},
+    {"18", "Follow the gold cord from the empty box on the wall: push the crate and the bag aside, and put "
+           "back what lies behind them."},
+    {"19", "Moths already circle the lamp. Tap each butterfly again and again until all three have flown "
+           "into the light."},
+    {"20", "Axe the log pile, set what it hid in the socket at the rail's left end, then tilt the phone "
+           "right, as the plaque shows."},
+    {"21", "Count the bottles against the slate's thirteen strokes: the small ones on the shelves count too. "
+           "Break them all with the hammer."},
+    {"22", "Match each numbered tablet's shape with the arm of the rose that holds it, and swipe that way, "
+           "from 1 to 8."},
+    {"23", "Follow each board's wire from its spark: switch the lamps on in the order the arrows pass them. "
+           "A lamp already lit must go off first."},
     {"24", "Work out each slate: add or take away the dice. Its badge shows which wheel gets the answer."},
-    {"25", "Count the apples in the pictures 1 to 4. Set each count under the mark (right +3, left -2), then press the lock: R R L, R R L, L, R."},
+    {"25", "Count the apples in the pictures 1 to 4. Set each count under the mark (right +3, left -2), then "
+           "press the lock: R R L, R R L, L, R."},
     {"26", ""},
     {"27", ""},
     {"28", ""},
