@@ -39,11 +39,11 @@ qm_at() {
 
 # qm_mix NAME IN:GAIN...   -> the layers summed, each scaled by its gain
 qm_mix() {
-    local name=$1 args="" spec mix=""
+    local name=$1 args="" item mix=""
     shift
     [ $# -gt 1 ] && mix=-m
-    for spec in "$@"; do
-        args="$args -v ${spec#*:} $qm_scratch/${spec%%:*}.wav"
+    for item in "$@"; do
+        args="$args -v ${item#*:} $qm_scratch/${item%%:*}.wav"
     done
     # shellcheck disable=SC2086
     sox -R $mix $args -e floating-point -b 32 "$qm_scratch/$name.wav"
@@ -51,12 +51,12 @@ qm_mix() {
 
 # qm_repeat NAME IN GAIN@SECONDS...   -> copies of IN, each scaled and delayed, summed
 qm_repeat() {
-    local name=$1 src=$2 k=0 parts="" spec
+    local name=$1 src=$2 k=0 parts="" item
     shift 2
-    for spec in "$@"; do
+    for item in "$@"; do
         k=$((k + 1))
-        qm_at "${name}_$k" "$src" "${spec#*@}"
-        parts="$parts ${name}_$k:${spec%@*}"
+        qm_at "${name}_$k" "$src" "${item#*@}"
+        parts="$parts ${name}_$k:${item%@*}"
     done
     # shellcheck disable=SC2086
     qm_mix "$name" $parts
@@ -65,13 +65,13 @@ qm_repeat() {
 # qm_partials NAME FREQ:GAIN:SECONDS...   -> a struck tone: sine partials, each
 # with its own gain and ring time, a 2 ms attack and a decay to silence
 qm_partials() {
-    local name=$1 k=0 parts="" spec f g d
+    local name=$1 k=0 parts="" item f g d
     shift
-    for spec in "$@"; do
+    for item in "$@"; do
         k=$((k + 1))
-        f=${spec%%:*}
-        d=${spec##*:}
-        g=${spec#*:}
+        f=${item%%:*}
+        d=${item##*:}
+        g=${item#*:}
         g=${g%:*}
         qm_layer "${name}_p$k" synth "$d" sine "$f" fade h 0.002 "$d" "$d" fade l 0 "$d" "$d"
         parts="$parts ${name}_p$k:$g"
