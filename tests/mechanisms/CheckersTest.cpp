@@ -61,6 +61,43 @@ TEST(StepDial, AnglesTurnForwardAndWrapPastTheLimit) {
     }
 }
 
+TEST(StepDial, QuickTapsDuringATurnStillTurnItForward) {
+    EngineFixture f;
+    Scope scope;
+    auto dial = make<Quad>(30, 30);
+    // Taps two frames apart: each new turn starts from wherever the last one had got to. Unwrapped, the
+    // drawn angle must only ever grow, past the limit and back round to upright too.
+    TapCycle counter({8}, {0}, {0});
+    float unwrapped = 0, last = 0;
+    auto follow = [&] {
+        float delta = dial->rotation() - last;
+        delta -= 360 * std::round(delta / 360);
+        EXPECT_GE(delta, 0) << "turned back at " << dial->rotation();
+        unwrapped += delta;
+        last = dial->rotation();
+    };
+    for (int tap = 0; tap < 8; ++tap) {
+        int angle = StepDial::angle(counter.step(0), 45);
+        scope.tween(dial, 0.3)
+            .to(Prop::Rotation, StepDial::forwardFrom(dial->rotation(), static_cast<float>(angle)))
+            .ease(Ease::QuadOut);
+        for (int frame = 0; frame < (tap == 7 ? 40 : 2); ++frame) {
+            f.steps(1);
+            follow();
+        }
+    }
+    EXPECT_EQ(dial->rotation(), 0);
+    EXPECT_NEAR(unwrapped, 360, 0.01) << "one whole turn, forward";
+
+    struct Case {
+        float current, angle, target;
+    };
+    for (const Case& c : {Case{0, 45, 45}, Case{45, 45, 45}, Case{110, -90, 270}, Case{-135, -90, -90},
+                          Case{-20, 0, 0}, Case{170, -90, 270}}) {
+        EXPECT_EQ(StepDial::forwardFrom(c.current, c.angle), c.target) << c.current << " to " << c.angle;
+    }
+}
+
 TEST(TapCycle, DigitsWrapAndTheTargetIsCheckedAfterEveryTap) {
     TapCycle digits({10, 10}, {8, 0}, {0, 1});
     digits.step(1);

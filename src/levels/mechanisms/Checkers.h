@@ -81,6 +81,11 @@ struct StepDial {
         int theta = static_cast<int>(std::trunc(counter * stepDegrees));
         return theta >= limit ? theta - 360 : theta;
     }
+    /// Where to tween a dial that now stands at `current` so that it reaches `angle` turning forward
+    /// (clockwise), less than a full turn on: a tap in the middle of a turn never sends it back the long way.
+    static float forwardFrom(float current, float angle) {
+        return angle + 360 * std::ceil((current - angle) / 360);
+    }
 };
 
 /// Pictures stacked at one place: only the top one listens (also while transparent), and each tap shows
