@@ -5,8 +5,8 @@
 
 using namespace qm;
 
-/// A workshop whose lamp hangs by one frayed wire above the locked door. Shaken loose, it falls and
-/// breaks, and the key that was taped inside its shade lands on the floor: take it, pick it in its
+/// A ship's cabin whose lantern hangs by one frayed rope above the locked hatch. Shaken loose, it
+/// falls and breaks, and the key that lay inside its glass lands on the deck: take it, pick it in its
 /// slot, and touch the door.
 class Level11 final : public DoorShell {
 public:
