@@ -5,8 +5,8 @@
 
 using namespace qm;
 
-/// A bank hall: a crate and a money bag stand in front of the doorway, and behind them lies a gold
-/// telephone that belongs in the empty phone box on the wall.
+/// A farmhouse kitchen: a vegetable crate and a flour sack stand in front of the doorway, and behind
+/// them lies a gold telephone that belongs in the empty phone box on the wall.
 class Level18 final : public DoorShell {
 public:
     Level18() : DoorShell(18) {}
