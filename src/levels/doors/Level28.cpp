@@ -1,0 +1,83 @@
+#include "Assets.h"
+#include "levels/LevelRegistry.h"
+#include "levels/mechanisms/DoorShell.h"
+#include "levels/mechanisms/Drags.h"
+
+#include <array>
+#include <string>
+
+using namespace qm;
+
+/// A snowy yard where a snowman lies in pieces: the body behind the left tree, the head behind the right
+/// one, the carrot nose in the snow. Each tap hops a piece on to its next point; after four hops each
+/// stands in the finished snowman beside the gate, built from the bottom up.
+class Level28 final : public DoorShell {
+public:
+    Level28() : DoorShell(28) {}
+
+    void initialize() override {
+        buildDoorShell({.left = {105, 105}, .rightLeaf = ShellLayout::RightLeaf::Overlapping});
+        auto add = [this](const std::string& texture, Point at) {
+            auto image = make<Image>(Assets::texture(texture));
+            image->setPosition(at.x, at.y);
+            addChild(image);
+            return image;
+        };
+        _parts[BODY] = add("body28", {-33, 225});
+        add("tree1_28", {0, 214}); // no handler, but it takes the touches on the body behind it
+        _parts[HEAD] = add("head28", {217, 271});
+        add("tree2_28", {232, 87});
+        _parts[NOSE] = add("nose28", {200, 263});
+        for (std::size_t i = 0; i < _parts.size(); ++i) {
+            listen(i);
+        }
+        ALevel::initialize();
+    }
+
+private:
+    static constexpr std::size_t BODY = 0, HEAD = 1, NOSE = 2;
+
+    void listen(std::size_t i) {
+        _parts[i]->setTouchHandler([this, i](const TouchEvent& e) { onPartTouched(e, i); });
+    }
+
+    void onPartTouched(const TouchEvent& e, std::size_t i) {
+        if (!e.began()) {
+            return;
+        }
+        const auto& part = _parts[i];
+        // Over the rest of the scene and most of the heads-up display, so the latest tapped lies on top.
+        moveToLayer(part, layerOf(_skipBtn.get()) - 1);
+        // The snowman is built from the bottom up: a piece takes its last hop only once the piece below
+        // it has started its own.
+        if (i != BODY && _hops.hops(i) == 3 && _hops.hops(i - 1) != 4) {
+            return;
+        }
+        part->clearTouchHandler();
+        _hops.hop(i, part, [this, i] {
+            if (!_hops.done(i)) {
+                listen(i);
+            }
+        });
+        if (_hops.allDone()) {
+            openDoorsAfter(1000ms, false);
+        }
+    }
+
+    void cuickComplete() override {
+        for (std::size_t i = 0; i < _parts.size(); ++i) {
+            _parts[i]->clearTouchHandler();
+            _hops.finish(i, _parts[i]);
+        }
+    }
+
+    std::array<std::shared_ptr<Image>, 3> _parts;
+    WaypointHops _hops{scope(),
+                       {
+                           {{192, 285}, {55, 221}, {-23, 289}, {27, 242}},
+                           {{131, 211}, {71, 287}, {154, 263}, {37, 193}},
+                           {{59, 175}, {140, 318}, {240, 253}, {70, 217}},
+                       }};
+};
+
+QM_REGISTER_DOOR(28, Level28)
