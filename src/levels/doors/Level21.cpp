@@ -8,7 +8,7 @@
 
 using namespace qm;
 
-/// A wine cellar with thirteen bottles about the room and a hammer: every bottle must be broken.
+/// A barn with thirteen bottles about the room and a hammer on its pegs: every bottle must be broken.
 class Level21 final : public DoorShell {
 public:
     Level21() : DoorShell(21) {}
