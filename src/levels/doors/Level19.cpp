@@ -10,14 +10,21 @@
 
 using namespace qm;
 
-/// A veranda at dusk with a lamp at the upper right: each tap sends a butterfly on along its path of
-/// resting places, and the last place of every path is the lamp.
+/// A glasshouse with a lamp at the upper right: each tap sends a butterfly on along its trail of
+/// flowers, and the last place of every trail is the lamp, where a lit copy of it shows it caught.
 class Level19 final : public DoorShell {
 public:
     Level19() : DoorShell(19) {}
 
     void initialize() override {
         buildDoorShell({.left = {92, 92}});
+        for (std::size_t i = 0; i < 3; ++i) {
+            std::string n = std::to_string(i + 1);
+            _caught[i] = make<Image>(Assets::texture("caught19_" + n));
+            _caught[i]->setPosition(CAUGHT[i].x, CAUGHT[i].y);
+            _caught[i]->setAlpha(0);
+            addChild(_caught[i]);
+        }
         for (std::size_t i = 0; i < 3; ++i) {
             std::string n = std::to_string(i + 1);
             auto clip = make<MovieClip>(std::vector<TexturePtr>{Assets::texture("butterfly" + n + "_1"),
@@ -47,6 +54,8 @@ private:
     static constexpr std::array<Point, 3> STARTS{{{257, 290}, {145, 315}, {77, 270}}};
     static constexpr std::array<float, 3> FPS{7, 9, 8};
     static constexpr Point LAMP{273, 79};
+    // Where each butterfly shows, lit, once it is in the lamp: left of the lantern, right of it, below it.
+    static constexpr std::array<Point, 3> CAUGHT{{{232, 70}, {284, 70}, {258, 103}}};
 
     void listen(std::size_t i) {
         _butterflies[i]->setTouchHandler([this, i](const TouchEvent& e) { onButterflyTouched(e, i); });
@@ -79,6 +88,7 @@ private:
             return;
         }
         scope().tween(_butterflies[i], 0.35).scaleTo(0.2f).to(Prop::Alpha, 0);
+        scope().tween(_caught[i], 0.35).to(Prop::Alpha, 1);
     }
 
     void cuickComplete() override {
@@ -104,6 +114,7 @@ private:
     }
 
     std::array<std::shared_ptr<MovieClip>, 3> _butterflies;
+    std::array<std::shared_ptr<Image>, 3> _caught; // the caught look at the lamp, one per butterfly
     WaypointHops _hops{scope(), paths()};
     bool _stopped = false;
 };
