@@ -1,0 +1,102 @@
+#include "Assets.h"
+#include "levels/LevelRegistry.h"
+#include "levels/mechanisms/Checkers.h"
+#include "levels/mechanisms/DoorShell.h"
+
+#include <array>
+
+using namespace qm;
+
+/// A hat shop: four hats on pegs left of the door and four heart cushions right of it, each turned a
+/// quarter clockwise by a tap. Each has a tag whose number gives its turn in the order and whose tilt
+/// gives how it must lie. Touching one out of turn sets all eight upright again.
+class Level44 final : public DoorShell {
+public:
+    Level44() : DoorShell(44) {}
+
+    void initialize() override {
+        buildDoorShell({.left = {92, 92}});
+        std::array<std::shared_ptr<Image>, 8> shown; // hats 1 to 4, then hearts 1 to 4
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            auto item = make<Image>(Assets::texture(k < 4 ? "hat44" : "heart44"));
+            item->setPivot(item->width() / 2, item->height() / 2);
+            item->setPosition(PLACES[k].x + item->width() / 2, PLACES[k].y + item->height() / 2);
+            addChild(item);
+            shown[k] = item;
+        }
+        for (std::size_t i = 0; i < ORDER.size(); ++i) {
+            _items[i] = shown[ORDER[i]];
+        }
+        attachItems();
+        ALevel::initialize();
+    }
+
+private:
+    enum : std::size_t { HAT1, HAT2, HAT3, HAT4, HEART1, HEART2, HEART3, HEART4 };
+    static constexpr std::array<Point, 8> PLACES{
+        {{19, 72}, {19, 118}, {19, 165}, {19, 216}, {258, 79}, {258, 125}, {258, 170}, {258, 216}}};
+    static constexpr std::array<std::size_t, 8> ORDER{HEART4, HEART2, HEART3, HAT3, HAT4, HEART1, HAT1, HAT2};
+    // How each must be left, in the order above; a turn of 270 shows as -90.
+    static constexpr std::array<float, 8> TARGETS{-90, 90, 180, 90, 180, -90, 180, -90};
+
+    void onItemTouched(std::size_t i) {
+        playSound("btnClick");
+        bool inTurn = i >= _step && (i == 0 || _items[i - 1]->rotation() == TARGETS[i - 1]);
+        if (!inTurn) {
+            restart();
+            return;
+        }
+        int& turn = _currentRotations[i];
+        turn = turn + 90 == 360 ? 0 : turn + 90;
+        _step = i;
+        // A tween to a larger angle always turns clockwise, also from where a turn still under way has
+        // got to: a quick second tap carries on the same way.
+        float from = _items[i]->rotation();
+        float to = static_cast<float>(turn);
+        if (to < from) {
+            to += 360;
+        }
+        scope().tween(_items[i], 0.3).to(Prop::Rotation, to).ease(Ease::QuadOut);
+        if (i == ORDER.size() - 1 && turn == 270) {
+            detachItems();
+            openDoorsAfter(200ms, false);
+        }
+    }
+
+    // Everything turns back upright and the order starts again once the turns have ended.
+    void restart() {
+        detachItems();
+        _currentRotations = {};
+        _step = 0;
+        std::vector<PieceStart> pieces;
+        for (const auto& item : _items) {
+            pieces.push_back({item, {item->x(), item->y()}, 0});
+        }
+        returnAllAndRestart(scope(), pieces, 0.3, [this] { attachItems(); });
+    }
+
+    void attachItems() {
+        for (std::size_t i = 0; i < _items.size(); ++i) {
+            _items[i]->setTouchHandler([this, i](const TouchEvent& e) {
+                if (e.began()) {
+                    onItemTouched(i);
+                }
+            });
+        }
+    }
+
+    void detachItems() {
+        for (const auto& item : _items) {
+            item->clearTouchHandler();
+        }
+    }
+
+    // A skip leaves the hats and hearts as they lie.
+    void cuickComplete() override { detachItems(); }
+
+    std::array<std::shared_ptr<Image>, 8> _items; // in the order they must be set
+    std::array<int, 8> _currentRotations{};
+    std::size_t _step = 0;
+};
+
+QM_REGISTER_DOOR(44, Level44)
