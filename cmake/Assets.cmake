@@ -5,6 +5,7 @@
 #   art/fonts/fonts.txt -> assets/{1x,2x}/NAME.fnt and NAME.png
 #   art/loading/*.svg   -> generated/builtin/ID{1x,2x}.png, compiled into qm_builtin with the
 #                          built-in sounds, so that the loading screen shows before anything is read.
+#   docs/walkthrough.md -> walkthrough.html, the page that the guide button opens.
 # One command per source and scale: ninja bakes them in parallel and again only when they change.
 # With QM_BAKE_ASSETS OFF nothing is baked; the folders of the build at QM_ASSET_DIR are used.
 
@@ -153,10 +154,19 @@ if(QM_BAKE_ASSETS)
         COMMENT "Writing the table of built-in files"
         VERBATIM)
 
+    # The walkthrough, as the web page that the home screen's guide opens.
+    set(page ${CMAKE_BINARY_DIR}/walkthrough.html)
+    add_custom_command(OUTPUT ${page}
+        COMMAND bake page ${CMAKE_SOURCE_DIR}/docs/walkthrough.md --out ${page}
+        DEPENDS bake ${CMAKE_SOURCE_DIR}/docs/walkthrough.md
+        COMMENT "Writing the walkthrough page"
+        VERBATIM)
+    list(APPEND QM_BAKED ${page})
+
     add_custom_target(qm_assets ALL DEPENDS ${QM_BAKED} ${QM_BUILTIN_CPP})
 else()
     # The program looks for its folders beside itself: lend it those of the baking build.
-    foreach(dir assets roomAssets sounds)
+    foreach(dir assets roomAssets sounds walkthrough.html)
         if(NOT EXISTS ${CMAKE_BINARY_DIR}/${dir} AND NOT IS_SYMLINK ${CMAKE_BINARY_DIR}/${dir})
             file(CREATE_LINK ${QM_ASSET_DIR}/${dir} ${CMAKE_BINARY_DIR}/${dir} SYMBOLIC)
         endif()

@@ -3,18 +3,30 @@
 #include "Assets.h"
 #include "Configurations.h"
 #include "HomePageState.h"
+#include "HouseAdverts.h"
 #include "LevelSelectState.h"
 #include "builtin/BuiltinAssets.h"
 #include "levels/LevelRegistry.h"
 
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 using namespace qm;
 
 namespace {
 
 constexpr const char* MUSIC_FILE = "Secret Agent Theme";
+constexpr const char* WALKTHROUGH_PAGE = "walkthrough.html";
+
+/// A file's address for the browser, each part of its path percent-encoded.
+std::string fileAddress(const std::filesystem::path& file) {
+    std::string address = "file://";
+    for (const auto& part : std::filesystem::absolute(file).relative_path()) {
+        address += "/" + percentEncode(part.string());
+    }
+    return address;
+}
 
 struct SoundRow {
     const char* key;
@@ -66,9 +78,26 @@ std::shared_ptr<Texture> builtinTexture(Device& device, const std::string& file,
 
 } // namespace
 
-Main::Main(Engine& engine, Store& store, Addresses addresses)
-    : _engine(engine), _store(store), _addresses(std::move(addresses)) {
+Main::Main(Engine& engine, Store& store, Outside outside)
+    : _engine(engine), _store(store), _addresses(std::move(outside.addresses)),
+      _advertAppId(std::move(outside.advertAppId)),
+      _interstitialUnitId(std::move(outside.interstitialUnitId)), _adverts(std::move(outside.adverts)),
+      _sharing(std::move(outside.sharing)) {
     _instance = this;
+    if (_addresses.walkthrough.empty()) {
+        _addresses.walkthrough = fileAddress(engine.device().appFolder() / WALKTHROUGH_PAGE);
+    }
+    if (!_adverts) {
+        if (_advertAppId.empty()) {
+            _adverts = std::make_shared<NoAdverts>();
+        } else {
+            _adverts = std::make_shared<HouseAdverts>(
+                [this] { openAddress(_addresses.makerPage, "QM_MAKER_PAGE_URL"); });
+        }
+    }
+    if (!_sharing) {
+        _sharing = std::make_shared<BrowserSharing>(engine.device(), _addresses.storePage);
+    }
     Configurations::setStore(&store);
     // The loading scale: 1 on screens up to 720 pixels high, else 2.
     _loadingScale = static_cast<float>(engine.device().screen().height) / 480.0f <= 1.5f ? 1 : 2;
@@ -78,6 +107,12 @@ Main::Main(Engine& engine, Store& store, Addresses addresses)
 }
 
 Main::~Main() {
+    for (auto* events :
+         {&_adverts->screenPresented, &_adverts->screenDismissed, &_adverts->leftApplication}) {
+        events->removeAll();
+    }
+    _adverts->adLoaded.removeAll();
+    _adverts->adFailed.removeAll();
     _engine.setState(nullptr);
     if (_popup) {
         _popup->removeFromParent();
@@ -139,6 +174,13 @@ void Main::showLoadingScreen(bool show) {
 }
 
 void Main::handleAddedToStage() {
+    if (_adverts->isSupported()) {
+        _adverts->start(_advertAppId);
+    }
+    if (_sharing->isSupported()) {
+        _sharing->create();
+    }
+    initAdsInterstitial();
     _engine.backKeyUp.add([this] { handleHardwareKeysUp(); });
     // The system's request to end the game is the window closing or a signal: it ends the loop.
 }
@@ -227,6 +269,7 @@ void Main::onPlayClicked() {
 }
 
 void Main::backToHomeTriggered() {
+    hideBanner();
     showHomeScreen();
 }
 
@@ -301,6 +344,7 @@ void Main::openLevelTriggered(int levelNr) {
     showLoadingScreen(false);
     auto door = LevelRegistry::create(levelNr);
     if (!door) {
+        hideBanner();
         showHomeScreen();
         return;
     }
@@ -309,10 +353,12 @@ void Main::openLevelTriggered(int levelNr) {
     door->checkLevelAssets.addOnce([this](int n) { checkLevelAssetsTriggered(n); });
     door->goToNextLevel.addOnce([this](int n) { gotoNextLevelTriggered(n); });
     _engine.setState(door);
+    showBanner();
 }
 
 void Main::gotoNextLevelTriggered(int prevLevelNr) {
     _engine.setState(make<State>());
+    hideBanner();
     if (prevLevelNr >= 100) {
         _levelsOpened = 0;
         showCheckForUpdatesPopup();
@@ -323,7 +369,13 @@ void Main::gotoNextLevelTriggered(int prevLevelNr) {
         showRatePopup(prevLevelNr + 1);
         return;
     }
-    // No advert service is attached, so no finish counts toward an interstitial.
+    // With adverts, every third finish that brings no prompt waits for an interstitial.
+    if (_adverts->isSupported() && ++_levelsCountForInterstitial == 3) {
+        _levelsCountForInterstitial = 0;
+        _levelNrToOpenAfterInterstitial = prevLevelNr + 1;
+        requestInterstitial();
+        return;
+    }
     openLevelTriggered(prevLevelNr + 1);
 }
 
@@ -384,18 +436,106 @@ void Main::openAddress(const std::string& address, const char* setting) {
 }
 
 void Main::shareOnFB() {
-    // Sharing needs the store page to link to; without it the button only clicks.
-    if (_addresses.storePage.empty()) {
+    if (!_sharing->isSupported()) {
+        std::cerr
+            << "quillmarsh: sharing needs the game's page to link to (build setting QM_STORE_PAGE_URL)\n";
         return;
     }
+    _sharing->openComposer("New doors escape game!", "", _addresses.storePage);
 }
 
 void Main::displayInterstitialBeforeGuide() {
-    showGuide();
+    if (!_adverts->isSupported()) {
+        showGuide();
+        return;
+    }
+    _interstitialBeforeGuide = true;
+    requestInterstitial();
 }
 
 void Main::showGuide() {
     openAddress(_addresses.walkthrough, "QM_WALKTHROUGH_URL");
+}
+
+void Main::initAdsInterstitial() {
+    if (!_adverts->isSupported()) {
+        return;
+    }
+    _adverts->adLoaded.add([this](bool interstitial) { onAdsReceiveAd(interstitial); });
+    _adverts->adFailed.add([this](bool interstitial) { onAdsFailedReceiveAd(interstitial); });
+    _adverts->screenPresented.add([this] { onAdsScreenPresented(); });
+    _adverts->screenDismissed.add([this] { onAdsScreenDismissed(); });
+    _adverts->leftApplication.add([this] { onAdsLeaveApplication(); });
+    loadInterstitial();
+}
+
+void Main::requestInterstitial() {
+    _interstitialWasRequested = true;
+    if (_adverts->isInterstitialReady()) {
+        _adverts->showInterstitial();
+    } else {
+        loadInterstitial();
+    }
+}
+
+void Main::loadInterstitial() {
+    // A request that fails at once is a failed load, so nothing waits for an advert that cannot come.
+    if (!_adverts->loadInterstitial(_interstitialUnitId)) {
+        onAdsFailedReceiveAd(true);
+    }
+}
+
+void Main::onAdsReceiveAd(bool interstitial) {
+    if (interstitial && _interstitialWasRequested) {
+        _adverts->showInterstitial();
+    }
+}
+
+void Main::onAdsFailedReceiveAd(bool interstitial) {
+    if (!interstitial) {
+        return;
+    }
+    _interstitialWasRequested = false;
+    endInterstitial();
+}
+
+void Main::onAdsScreenPresented() {
+    _interstitialWasRequested = false;
+}
+
+void Main::onAdsScreenDismissed() {
+    loadInterstitial();
+    endInterstitial();
+}
+
+void Main::onAdsLeaveApplication() {
+    if (_levelNrToOpenAfterInterstitial >= 1) {
+        int next = std::exchange(_levelNrToOpenAfterInterstitial, -1);
+        openLevelTriggered(next);
+    }
+}
+
+void Main::endInterstitial() {
+    if (_levelNrToOpenAfterInterstitial >= 1) {
+        int next = std::exchange(_levelNrToOpenAfterInterstitial, -1);
+        openLevelTriggered(next);
+    } else if (_interstitialBeforeGuide) {
+        _interstitialBeforeGuide = false;
+        showGuide();
+    }
+}
+
+void Main::showBanner() {
+    if (_adverts->isSupported()) {
+        _adverts->showBanner();
+        (void)_adverts->setBannerVisible(true); // a banner that cannot show costs nothing
+    }
+}
+
+void Main::hideBanner() {
+    if (_adverts->isSupported()) {
+        (void)_adverts->setBannerVisible(false);
+    }
 }
 
 std::string Main::screenName() const {

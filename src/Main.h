@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Adverts.h"
 #include "Popup.h"
+#include "Sharing.h"
 #include "engine/Engine.h"
 #include "engine/State.h"
 #include "engine/Store.h"
@@ -17,7 +19,17 @@ class LevelSelectState;
 struct Addresses {
     std::string storePage;
     std::string makerPage;
-    std::string walkthrough;
+    std::string walkthrough; // empty: the walkthrough page beside the program
+};
+
+/// What the build sets toward the outside of the game, and the services that reach it.
+struct Outside {
+    Addresses addresses;
+    std::string advertAppId; // empty: no adverts
+    std::string interstitialUnitId;
+    /// The services; by default the game's own, made from the settings above.
+    std::shared_ptr<AdvertService> adverts;
+    std::shared_ptr<SharingService> sharing;
 };
 
 /// The application: start-up, the loading screen, which screen is active and the hand-over between doors.
@@ -25,7 +37,7 @@ class Main {
 public:
     static constexpr bool DEBUG_MODE = false;
 
-    Main(qm::Engine& engine, qm::Store& store, Addresses addresses);
+    Main(qm::Engine& engine, qm::Store& store, Outside outside);
     ~Main();
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
@@ -69,6 +81,17 @@ private:
     void gotoNextLevelTriggered(int prevLevelNr);
     void handleHardwareKeysUp();
     void showGuide();
+    void initAdsInterstitial();
+    void onAdsReceiveAd(bool interstitial);
+    void onAdsFailedReceiveAd(bool interstitial);
+    void onAdsScreenPresented();
+    void onAdsScreenDismissed();
+    void onAdsLeaveApplication();
+    void requestInterstitial();
+    void loadInterstitial();
+    void endInterstitial();
+    void showBanner();
+    void hideBanner();
     void showRatePopup(int levelNr);
     void showCheckForUpdatesPopup();
     void fail(const std::string& file, const std::string& why);
@@ -79,6 +102,10 @@ private:
     qm::Engine& _engine;
     qm::Store& _store;
     Addresses _addresses;
+    std::string _advertAppId;
+    std::string _interstitialUnitId;
+    std::shared_ptr<AdvertService> _adverts;
+    std::shared_ptr<SharingService> _sharing;
     qm::Scope _scope;
     int _loadingScale = 1;
     std::shared_ptr<qm::Container> _loadingImgCnt;
@@ -89,6 +116,8 @@ private:
     unsigned _levelsOpened = 0;
     int _levelsCountForInterstitial = 0;
     int _levelNrToOpenAfterInterstitial = -1;
+    bool _interstitialWasRequested = false;
+    bool _interstitialBeforeGuide = false;
     bool _started = false;
     std::string _fatalError;
     std::map<int, std::string> _failedFolders;

@@ -68,8 +68,10 @@ int main(int argc, char** argv) {
     qm::Engine engine(*device, {320, 480});
     int status = 0;
     {
-        Addresses addresses{QM_STORE_PAGE_URL, QM_MAKER_PAGE_URL, QM_WALKTHROUGH_URL};
-        Main game(engine, saved, addresses);
+        Outside outside{.addresses = {QM_STORE_PAGE_URL, QM_MAKER_PAGE_URL, QM_WALKTHROUGH_URL},
+                        .advertAppId = QM_ADS_APP_ID,
+                        .interstitialUnitId = QM_ADS_INTERSTITIAL_ID};
+        Main game(engine, saved, outside);
         engine.run();
         if (!game.fatalError().empty()) {
             status = 1;

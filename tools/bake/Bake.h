@@ -51,4 +51,11 @@ std::string readFile(const std::filesystem::path& file);
 /// Writes a C++ source defining qm::builtin::find over the given files, keyed by file name.
 void embed(const std::filesystem::path& out, const std::vector<std::filesystem::path>& files);
 
+/// A web page of a Markdown text: its "# " title, "## " sections (listed at the top, each one linked),
+/// paragraphs, "- " lists, `code`, **strong** and *emphasis*. Everything else is text.
+std::string pageHtml(const std::string& markdown);
+
+/// Writes the page of a Markdown file.
+void bakePage(const std::filesystem::path& source, const std::filesystem::path& out);
+
 } // namespace bake

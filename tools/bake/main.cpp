@@ -78,6 +78,10 @@ int main(int argc, char** argv) {
     embedCmd->add_option("--out", embedOut, "C++ file to write")->required();
     embedCmd->add_option("files", embedFiles, "Files to embed, or @LIST for a file listing them");
 
+    fs::path pageSource, pageOut;
+    CLI::App* pageCmd = app.add_subcommand("page", "Write the web page of a Markdown file");
+    pageCmd->add_option("source", pageSource, "Markdown file")->required()->check(CLI::ExistingFile);
+    pageCmd->add_option("--out", pageOut, "HTML file to write")->required();
     CLI11_PARSE(app, argc, argv);
     try {
         if (*svgCmd) {
@@ -96,6 +100,8 @@ int main(int argc, char** argv) {
                     throw bake::Error(stamp + ": cannot be written");
                 }
             }
+        } else if (*pageCmd) {
+            bake::bakePage(pageSource, pageOut);
         } else {
             bake::embed(embedOut, expandLists(embedFiles));
         }

@@ -98,7 +98,11 @@ Driver::Driver(const Options& options) {
                                      [](const std::string& m) { std::cerr << "quillmarsh: " << m << '\n'; });
     _engine = std::make_unique<Engine>(*_device, Size{320, 480});
     _engine->assets().setSynchronous(true);
-    _main = std::make_unique<Main>(*_engine, *_store, Addresses{});
+    _main = std::make_unique<Main>(*_engine, *_store,
+                                   Outside{.addresses = options.addresses,
+                                           .advertAppId = options.advertAppId,
+                                           .interstitialUnitId = options.interstitialUnitId,
+                                           .adverts = options.adverts});
     // Start at the home screen, faded in.
     for (int i = 0; i < 60 * 60 && _main->screenName() != "home" && !failed(); ++i) {
         frames(1);

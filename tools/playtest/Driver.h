@@ -21,6 +21,9 @@ public:
         std::uint32_t seed = 1;
         std::filesystem::path store; // empty: a fresh temporary one
         std::filesystem::path appFolder;
+        Addresses addresses;
+        std::string advertAppId, interstitialUnitId; // set: the game's own adverts
+        std::shared_ptr<AdvertService> adverts;      // a stand-in service instead
     };
 
     explicit Driver(const Options& options);

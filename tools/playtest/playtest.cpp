@@ -13,9 +13,12 @@ int main(int argc, char** argv) {
     std::string store;
     std::uint32_t seed = 1;
     std::string script;
+    bool adverts = false;
     app.add_option("--screen", screen, "screen size in pixels, WxH");
     app.add_option("--store", store, "folder of the saved game (default: a fresh temporary one)");
     app.add_option("--seed", seed, "seed of the random numbers");
+    app.add_flag("--adverts", adverts,
+                 "show the game's own adverts, as a build with advert identifiers does");
     app.add_option("SCRIPT", script, "file of commands (default: standard input)");
     // A wrong flag gets one line, and the exit code says so.
     app.failure_message([](const CLI::App*, const CLI::Error& e) {
@@ -35,6 +38,9 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.store = store;
     options.appFolder = qm::appFolderOf(argv[0]);
+    if (adverts) {
+        options.advertAppId = options.interstitialUnitId = "house";
+    }
 
     std::ifstream file;
     if (!script.empty()) {

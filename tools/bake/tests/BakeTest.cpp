@@ -236,3 +236,18 @@ TEST(Embed, GeneratedTableFindsFilesByName) {
 }
 
 } // namespace
+
+TEST(Page, MarkdownBecomesAPageWithLinkedSectionsAndEscapedText) {
+    std::string html = bake::pageHtml("# The walk\n\nIntro <b>&</b>.\n\n## Door 2: the elves\n\nTap the "
+                                      "`elf`,\nthen **wait** a *bit*.\n\n- one\n- two * three\n\n"
+                                      "## Door 10: swat\nOdd ** left open.\n");
+    EXPECT_NE(html.find("<title>The walk</title>"), std::string::npos);
+    EXPECT_NE(html.find("<p>Intro &lt;b&gt;&amp;&lt;/b&gt;.</p>"), std::string::npos) << "text is escaped";
+    EXPECT_NE(html.find("<a href=\"#door-2\">Door 2</a>"), std::string::npos);
+    EXPECT_NE(html.find("<h2 id=\"door-10\">Door 10: swat</h2>"), std::string::npos);
+    EXPECT_NE(html.find("<p>Tap the <code>elf</code>, then <strong>wait</strong> a <em>bit</em>.</p>"),
+              std::string::npos)
+        << "the lines of a paragraph join";
+    EXPECT_NE(html.find("<ul>\n<li>one</li>\n<li>two * three</li>\n</ul>"), std::string::npos);
+    EXPECT_NE(html.find("<p>Odd ** left open.</p>"), std::string::npos) << "an unclosed mark stays text";
+}
