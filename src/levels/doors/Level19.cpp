@@ -97,6 +97,11 @@ private:
             b->clearTouchHandler();
             b->setVisible(false);
         }
+        // Gone from the room, all three show in the lamp.
+        for (const auto& c : _caught) {
+            scope().killTweensOf(c);
+            c->setAlpha(1);
+        }
     }
 
     /// The butterflies' paths, each ending at the lamp.
