@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bake {
@@ -50,6 +51,9 @@ std::string readFile(const std::filesystem::path& file);
 
 /// Writes a C++ source defining qm::builtin::find over the given files, keyed by file name.
 void embed(const std::filesystem::path& out, const std::vector<std::filesystem::path>& files);
+
+/// The text with &, <, > and " escaped, for XML or HTML text and attribute values.
+std::string escapeXml(std::string_view text);
 
 /// A web page of a Markdown text: its "# " title, "## " sections (listed at the top, each one linked),
 /// paragraphs, "- " lists, `code`, **strong** and *emphasis*. Everything else is text.

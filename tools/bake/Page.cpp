@@ -8,32 +8,9 @@ namespace bake {
 
 namespace {
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 /// Escapes a line and turns `code`, **strong** and *emphasis* into their elements.
 std::string inlineHtml(const std::string& line) {
-    std::string text = escaped(line);
+    std::string text = escapeXml(line);
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         auto span = [&](const std::string& mark, const char* element) {
@@ -102,7 +79,7 @@ std::string pageHtml(const std::string& markdown) {
             std::string heading = line.substr(3);
             std::string id = anchorOf(heading);
             body << "<h2 id=\"" << id << "\">" << inlineHtml(heading) << "</h2>\n";
-            contents << "<a href=\"#" << id << "\">" << escaped(heading.substr(0, heading.find(':')))
+            contents << "<a href=\"#" << id << "\">" << escapeXml(heading.substr(0, heading.find(':')))
                      << "</a>\n";
         } else if (line.starts_with("- ")) {
             endParagraph();
@@ -122,7 +99,7 @@ std::string pageHtml(const std::string& markdown) {
     std::ostringstream page;
     page << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>"
-         << escaped(title) << "</title>\n<style>\n"
+         << escapeXml(title) << "</title>\n<style>\n"
          << "body{margin:0 auto;max-width:42em;padding:1em 1.2em 3em;font:17px/1.55 sans-serif;"
             "background:#0b1c21;color:#e6f2f4}\n"
          << "h1{color:#5ff8fb;font-size:1.7em}h2{color:#9ffcfd;font-size:1.15em;margin:1.6em 0 .3em;"

@@ -541,26 +541,6 @@ std::string number(double v) {
     return out.str();
 }
 
-std::string escapeAttribute(std::string_view v) {
-    std::string out;
-    for (char ch : v) {
-        switch (ch) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
-}
-
 /// The source's text with the root's viewBox, width and height set to `page` (one user unit a pixel,
 /// the origin where it was). Only the root's start tag changes: the rest goes to librsvg byte for byte.
 std::string widenRoot(const std::string& bytes, const Box& page, const std::string& shown) {
@@ -587,7 +567,7 @@ std::string widenRoot(const std::string& bytes, const Box& page, const std::stri
     for (pugi::xml_attribute a : root.attributes()) {
         std::string_view n = a.name();
         if (n != "width" && n != "height" && n != "viewBox") {
-            tag.append(" ").append(n).append("=\"").append(escapeAttribute(a.value())).append("\"");
+            tag.append(" ").append(n).append("=\"").append(escapeXml(a.value())).append("\"");
         }
     }
     tag.append(" width=\"").append(number(page.w)).append("\" height=\"").append(number(page.h));
@@ -794,6 +774,29 @@ void checkDistinctIds(const std::vector<fs::path>& sources, const fs::path& base
         }
         throw Error(all);
     }
+}
+
+std::string escapeXml(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
 }
 
 } // namespace bake
