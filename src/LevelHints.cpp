@@ -12,7 +12,7 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"8", "Match the stamp on each letter with the stamp on a letter box, and post it there."},
     {"9", "The hammer swings on a loose chain: shake the phone hard, more than once, then try the door."},
     {"10", "Take the swatter, pick it in its slot, and count the crossed-out mosquitoes on the board."},
-    {"11", "The lamp hangs by a frayed wire with a key in its shade: shake it down, take the key, use it."},
+    {"11", "The lantern hangs by a frayed rope with a key inside: shake it down, take the key, use it."},
     {"12", "The picture shows what belongs in the six empty outlines. Take it, select it and paint each "
            "unicorn in."},
     {"13", "The ivy on the left hangs from rings like a curtain. Slide it aside, then do what the slab "
@@ -26,8 +26,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "smallest to largest."},
     {"18", "Follow the gold cord from the empty box on the wall: push the crate and the bag aside, and put "
            "back what lies behind them."},
-    {"19", "Moths already circle the lamp. Tap each butterfly again and again until all three have flown "
-           "into the light."},
+    {"19", "Each butterfly's trail of its own flowers ends at the lamp. Tap each one again and again "
+           "until all three are in."},
     {"20", "Axe the log pile, set what it hid in the socket at the rail's left end, then tilt the phone "
            "right, as the plaque shows."},
     {"21", "Count the bottles against the slate's thirteen strokes: the small ones on the shelves count too. "
@@ -39,31 +39,47 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"24", "Work out each slate: add or take away the dice. Its badge shows which wheel gets the answer."},
     {"25", "Count the apples in the pictures 1 to 4. Set each count under the mark (right +3, left -2), then "
            "press the lock: R R L, R R L, L, R."},
-    {"26", ""},
-    {"27", ""},
-    {"28", ""},
-    {"29", ""},
-    {"30", ""},
-    {"31", ""},
-    {"32", ""},
-    {"33", ""},
-    {"34", ""},
-    {"35", ""},
-    {"36", ""},
-    {"37", ""},
-    {"38", ""},
-    {"39", ""},
-    {"40", ""},
-    {"41", ""},
-    {"42", ""},
-    {"43", ""},
-    {"44", ""},
-    {"45", ""},
-    {"46", ""},
-    {"47", ""},
-    {"48", ""},
-    {"49", ""},
-    {"50", ""},
+    {"26", "Each shelf and plinth beside the door has a seed packet pinned over it. Stand each pot where "
+           "its flowers are pictured."},
+    {"27", "Follow the bell's wire down the dresser: find the button it leads to, then try the door."},
+    {"28", "Put the snowman back together by his hat and broom: tap each piece again and again, and build "
+           "him from the bottom up."},
+    {"29", "Read the plate under the scanner: clean the glass with something from the floor, then keep a "
+           "hand on it."},
+    {"30", "Paint has run out from under the painting. Slide it along its rail to see what it hides, and "
+           "match the tiles to it."},
+    {"31", "The playbill shows which of tonight's lamps burn. Light the stage the same way."},
+    {"32", "A bulb alone soon goes dark. All five must shine at the same moment: use all your fingers."},
+    {"33", "Work out each tablet's sum, and read the results the way the arrows run from the star."},
+    {"34", "Each number's frame has a colour and a fruit. Count that fruit in the kitchen."},
+    {"35", "Do as the sign asks: take the sack, hold it, and pick up every scrap of litter in the wood."},
+    {"36", "Watch the projector: it shows the paintings in a round that never changes. Tap them in that "
+           "same round."},
+    {"37", "Light the fir: its marks show where the left arrows point. The plaque over the gate says the "
+           "right ones are their mirror."},
+    {"38", "The rods slide together and stop at the edges: tilt the middle one off first, then the others "
+           "just clear. Hold the phone up."},
+    {"39", "Each empty frame holds the outline of one landmark. Drag every photograph onto the frame whose "
+           "outline it fills."},
+    {"40", "The mirror shows the doorway lit, but a mirror swaps left and right: find the moon leaf and "
+           "the sun leaf in it."},
+    {"41", "Each tap throws the needle one notch on, and it sinks back between taps. Drive it round into "
+           "the red, then tap once more."},
+    {"42", "The small plates in the rack match the big ones. Start at the red ribbon and follow the arrows."},
+    {"43", "Remember where each number comes up. When all have gone, tap the sockets from 1 to 9."},
+    {"44", "Each tag's number says when to turn its neighbour, and the way the tag hangs says how it "
+           "must lie."},
+    {"45", "Each sign beside a counter shows a thing on the wall at its side. Count that thing's parts."},
+    {"46", "The chart shows which two lamps mix each gel's colour and pattern. Pick those two, press the "
+           "cue button, and go down the strip."},
+    {"47", "Cut the vines with the knife until the leaves show. Each carved row has one lantern lit: knock "
+           "that side's lantern, row by row from the top."},
+    {"48", "Tap each clock round once and count its steps. The card shows, for a face of that many marks, "
+           "where its hand must stand."},
+    {"49", "The button box has an empty screw hole. Put the screw in, drive it with the screwdriver, and "
+           "try the button once its lamp is green."},
+    {"50", "Each key's bow matches a keyhole plate and a mark round the disc. Turn the pointer to a key's "
+           "mark before you put that key in."},
     {"51", ""},
     {"52", ""},
     {"53", ""},
