@@ -1,7 +1,7 @@
 #include "../DoorCases.h"
 
-// Read clockwise from the star, the sums make 7 3 8 9 3. Begun at the wrong tablet the code is a
-// rotation of it, and a tap between two keys counts nothing; one more 3 completes the last five presses.
+// Read clockwise from the star, the sums make 7 3 8 9 3. Begun at the wrong tablet the code is a rotation of
+// it, and a tap between two keys counts nothing; one more 3 completes the last five presses.
 namespace {
 const char* const K3 = "tap 199 131";
 const char* const K7 = "tap 126 218";

@@ -1,7 +1,7 @@
 #include "../DoorCases.h"
 
-// The sack is taken, its slot lit, and the eight pieces of litter tapped away. Litter tapped before the
-// sack is taken, or while its slot is dark, stays where it lies.
+// The sack is taken, its slot lit, and the eight pieces of litter tapped away. Litter tapped before the sack
+// is taken, or while its slot is dark, stays where it lies.
 namespace {
 const char* const SLOT1 = "tap 41 398";
 const char* const LAST = "tap 293 113"; // the balloon on the right branch
