@@ -45,9 +45,7 @@ private:
         _sun2->clearTouchHandler();
         scope().tween(_sun2, 0.5).to(Prop::Rotation, 360).fadeTo(0).ease(Ease::Linear);
         // The spin is the solved look, so the skip's look (both pictures gone) is not applied here.
-        if (!scope().pending(_openTimer)) {
-            _openTimer = scope().after(300ms, [this] { openDoors(); });
-        }
+        openDoorsAfter(300ms, false);
     }
 
     void cuickComplete() override {
@@ -58,7 +56,6 @@ private:
     }
 
     std::shared_ptr<Image> _sun1, _sun2;
-    TimerId _openTimer = 0;
 };
 
 QM_REGISTER_DOOR(4, Level4)
