@@ -80,10 +80,13 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "try the button once its lamp is green."},
     {"50", "Each key's bow matches a keyhole plate and a mark round the disc. Turn the pointer to a key's "
            "mark before you put that key in."},
-    {"51", ""},
-    {"52", ""},
-    {"53", ""},
-    {"54", ""},
+    {"51", "Each spine shows a plant at one stage of its life. The stencil on the crate says where to "
+           "start and where to end."},
+    {"52", "Follow the chart down from the comet and count the stars of each figure."},
+    {"53", "The card on the desk shows each clock by its case, in turn, shaded as far round as its hand "
+           "must go. A whole face is a whole turn."},
+    {"54", "Each button's target marks one ring of the globe, wherever the button stands. Turn each ring "
+           "until the red line runs whole up to the pointer."},
     {"55", ""},
     {"56", ""},
     {"57", ""},
