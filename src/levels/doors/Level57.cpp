@@ -1,6 +1,7 @@
 #include "Assets.h"
 #include "engine/Engine.h"
 #include "levels/LevelRegistry.h"
+#include "levels/mechanisms/Checkers.h"
 #include "levels/mechanisms/DoorShell.h"
 
 #include <algorithm>
@@ -47,8 +48,10 @@ private:
         moveToLayer(tile, layerOf(_topBg.get()) - 1);
         tile->clearTouchHandler();
         scope().tween(tile, 0.4).scaleTo(1.3f).ease(Ease::Linear).repeat(1, true);
-        // Quarter steps land exactly on -90, 0, 90 and 180, which the display keeps its turns within.
-        scope().tween(tile, 0.8).to(Prop::Rotation, tile->rotation() + 90).onComplete([this, k] {
+        // Quarter steps land exactly on -90, 0, 90 and 180, which the display keeps its turns within; the
+        // tween runs on from the drawn turn, clockwise.
+        float target = StepDial::forwardFrom(tile->rotation(), tile->rotation() + 90);
+        scope().tween(tile, 0.8).to(Prop::Rotation, target).onComplete([this, k] {
             if (_done) {
                 return;
             }
