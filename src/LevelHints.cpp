@@ -88,11 +88,16 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"54", "Each button's target marks one ring of the globe, wherever the button stands. Turn each ring "
            "until the red line runs whole up to the pointer."},
     {"55", ""},
-    {"56", ""},
-    {"57", ""},
-    {"58", ""},
-    {"59", ""},
-    {"60", ""},
+    {"56", "The bats see this mine the other way up. Turn the phone over, then count the gold in each cart "
+           "along the chalk line."},
+    {"57", "Each tile has one way up: smoke and balloons rise, wheat stands on the ground, the sky lightens "
+           "towards the hills."},
+    {"58", "Each row of the picture by the door adds one thing to the snowman. Catch the parts in the "
+           "order of its rows."},
+    {"59", "Do as the flour shaker does to bring the lever into its socket. Then be quick: every star "
+           "must be caught."},
+    {"60", "The troll's teeth block the way. Hold the pliers ready and pull each tooth out the way a "
+           "tooth comes out."},
     {"61", ""},
     {"62", ""},
     {"63", ""},
