@@ -7,7 +7,7 @@
 
 using namespace qm;
 
-/// A reading room: a magnifying glass lies under the rug, whose corner curls up. Held over the faint
+/// A reading room: a magnifying glass lies under the rug, which bulges over it. Held over the chalked
 /// mark right of the doorway, the glass snaps there and shows the mark as a large X.
 class Level16 final : public DoorShell {
 public:
