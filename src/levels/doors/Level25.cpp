@@ -5,7 +5,7 @@
 
 using namespace qm;
 
-/// A wine cellar whose leaves carry a reel of the ten digits. The right button turns it three digits
+/// A playroom whose leaves carry a reel of the ten digits. The right button turns it three digits
 /// on, the left one two back, and the lock button keeps the digit under the mark; the last four kept
 /// must be the apples of the four pictures, counted in their order.
 class Level25 final : public DoorShell {
