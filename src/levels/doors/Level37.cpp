@@ -16,10 +16,15 @@ public:
     void initialize() override {
         buildDoorShell({.left = {105, 104}, .rightLeaf = ShellLayout::RightLeaf::Overlapping});
         for (std::size_t i = 0; i < _dots.size(); ++i) {
-            _dots[i] = make<Image>(Assets::texture("dot37"));
-            _dots[i]->setPosition(DOTS[i].x, DOTS[i].y);
-            _dots[i]->setAlpha(0);
-            addChild(_dots[i]);
+            // Each mark is an arrow of glowing paint, drawn pointing up and turned about its centre to
+            // where its dial must point; unturned, it covers the place its corner is given.
+            auto dot = make<Image>(Assets::texture("dot37"));
+            dot->setPivot(dot->width() / 2, dot->height() / 2);
+            dot->setPosition(DOTS[i].x + dot->width() / 2, DOTS[i].y + dot->height() / 2);
+            dot->setRotation(static_cast<float>(StepDial::angle(ANSWER[i], 45)));
+            dot->setAlpha(0);
+            addChild(dot);
+            _dots[i] = dot;
         }
         _lamp = make<Image>(Assets::texture("tree37"));
         _lamp->setPosition(100, 188);
@@ -46,6 +51,7 @@ public:
 
 private:
     static constexpr std::array<Point, 3> DOTS{{{7, 96}, {64, 176}, {64, 223}}};
+    static constexpr std::array<int, 6> ANSWER{6, 3, 2, 2, 5, 6};
     static constexpr std::array<Point, 6> WHEELS{
         {{31, 83}, {31, 143}, {31, 209}, {265, 83}, {265, 143}, {265, 209}}};
 
@@ -83,7 +89,7 @@ private:
     std::array<std::shared_ptr<Image>, 3> _dots;
     std::shared_ptr<Image> _lamp, _lights;
     std::array<std::shared_ptr<Image>, 6> _wheels;
-    TapCycle _states{{8, 8, 8, 8, 8, 8}, {0, 0, 0, 0, 0, 0}, {6, 3, 2, 2, 5, 6}};
+    TapCycle _states{{8, 8, 8, 8, 8, 8}, {0, 0, 0, 0, 0, 0}, {ANSWER.begin(), ANSWER.end()}};
 };
 
 QM_REGISTER_DOOR(37, Level37)
