@@ -24,13 +24,15 @@ class TapToClear {
 public:
     explicit TapToClear(int count) : _count(count) {}
 
-    /// Clears `target` (fading over `seconds`, and hidden at the end when `hide`); true at the Nth.
-    bool clear(qm::Scope& scope, const qm::DisplayPtr& target, double seconds = 0.3, bool hide = false) {
+    /// Clears `target` (fading over `seconds` with `ease`, and hidden at the end when `hide`); true at the
+    /// Nth.
+    bool clear(qm::Scope& scope, const qm::DisplayPtr& target, double seconds = 0.3, bool hide = false,
+               qm::Ease ease = qm::Ease::Linear) {
         if (!target->hasTouchHandler() || _step >= _count) {
             return false;
         }
         target->clearTouchHandler();
-        qm::Tween& fade = scope.tween(target, seconds).ease(qm::Ease::Linear);
+        qm::Tween& fade = scope.tween(target, seconds).ease(ease);
         hide ? fade.fadeTo(0) : fade.to(qm::Prop::Alpha, 0);
         return ++_step == _count;
     }
