@@ -20,8 +20,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"14",
      "Follow the grooves: tilt the phone to roll both white balls onto the golden sun, then hold it still."},
     {"15", "A spear goes where its point goes. Push the left one up and the right one down."},
-    {"16", "Lift the curled rug. What lies beneath is for looking closely: hold it over the faint mark on "
-           "the wall."},
+    {"16", "Something lies under the rug: tap it. What lies beneath is for looking closely: hold it over "
+           "the chalked x on the wall."},
     {"17", "Match each duck to a shelf outline of its size and mark: stars on the left, waves on the right, "
            "smallest to largest."},
     {"18", "Follow the gold cord from the empty box on the wall: push the crate and the bag aside, and put "
@@ -53,10 +53,10 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"33", "Work out each tablet's sum, and read the results the way the arrows run from the star."},
     {"34", "Each number's frame has a colour and a fruit. Count that fruit in the kitchen."},
     {"35", "Do as the sign asks: take the sack, hold it, and pick up every scrap of litter in the wood."},
-    {"36", "Watch the projector: it shows the paintings in a round that never changes. Tap them in that "
-           "same round."},
-    {"37", "Light the fir: its marks show where the left arrows point. The plaque over the gate says the "
-           "right ones are their mirror."},
+    {"36", "The projector runs by itself: watch its round of paintings, which never changes, and tap "
+           "them in that round."},
+    {"37", "Light the fir: its glowing arrows show where the left dials point. The plaque's looking-glass "
+           "says the right ones are their mirror."},
     {"38", "The rods slide together and stop at the edges: tilt the middle one off first, then the others "
            "just clear. Hold the phone up."},
     {"39", "Each empty frame holds the outline of one landmark. Drag every photograph onto the frame whose "
@@ -87,7 +87,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "must go. A whole face is a whole turn."},
     {"54", "Each button's target marks one ring of the globe, wherever the button stands. Turn each ring "
            "until the red line runs whole up to the pointer."},
-    {"55", ""},
+    {"55", "The tiled picture beside the door shows it as it should be. Find what the real leaves have that "
+           "the picture does not."},
     {"56", "The bats see this mine the other way up. Turn the phone over, then count the gold in each cart "
            "along the chalk line."},
     {"57", "Each tile has one way up: smoke and balloons rise, wheat stands on the ground, the sky lightens "
@@ -98,7 +99,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "must be caught."},
     {"60", "The troll's teeth block the way. Hold the pliers ready and pull each tooth out the way a "
            "tooth comes out."},
-    {"61", ""},
+    {"61", "A clock's weight runs down as the hours pass. Let each weight down one notch for every hour its "
+           "clock has run since twelve."},
     {"62", ""},
     {"63", ""},
     {"64", ""},
