@@ -57,8 +57,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "them in that round."},
     {"37", "Light the fir: its glowing arrows show where the left dials point. The plaque's looking-glass "
            "says the right ones are their mirror."},
-    {"38", "The rods slide together and stop at the edges: tilt the middle one off first, then the others "
-           "just clear. Hold the phone up."},
+    {"38", "Follow the plaque's steps: the rods slide together, so tilt the middle one off first, then "
+           "the others just clear. Hold the phone up."},
     {"39", "Each empty frame holds the outline of one landmark. Drag every photograph onto the frame whose "
            "outline it fills."},
     {"40", "The mirror shows the doorway lit, but a mirror swaps left and right: find the moon leaf and "
@@ -101,7 +101,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "tooth comes out."},
     {"61", "A clock's weight runs down as the hours pass. Let each weight down one notch for every hour its "
            "clock has run since twelve."},
-    {"62", ""},
+    {"62", "Clean the sign over the door with the keeper's sponge. Its shadows show which creature goes in "
+           "each frame, either side of the door."},
     {"63", ""},
     {"64", ""},
     {"65", ""},
