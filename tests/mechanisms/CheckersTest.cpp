@@ -285,3 +285,25 @@ TEST(ZoomDrag, TheFingerTakesThePositionOverFromTheZoomAtOnce) {
     drag.handle(touchAt(t, TouchPhase::Ended, {250, 110}, piece.get()), piece);
     EXPECT_EQ(hits, 1) << "it landed while the finger moved, once";
 }
+
+TEST(ZoomDrag, AMissOfTheDoorsOwnIsLeftToTheDoor) {
+    EngineFixture f;
+    auto door = make<BareDoor>();
+    auto piece = make<Quad>(40, 40);
+    piece->setPosition(100, 100);
+    door->addChild(piece);
+    door->addChild(make<Quad>(1, 1)); // stands for the fade cover
+    int hits = 0, misses = 0;
+    ZoomDrag drag(*door, {.hits = [](const DisplayPtr& p) { return p->x() > 180; },
+                          .onHit = [&](const DisplayPtr&) { ++hits; },
+                          .onMiss = [&](const DisplayPtr&) { ++misses; }});
+    Touch t;
+    drag.handle(touchAt(t, TouchPhase::Began, {110, 110}, piece.get()), piece);
+    f.steps(10);
+    drag.handle(touchAt(t, TouchPhase::Moved, {130, 110}, piece.get()), piece);
+    drag.handle(touchAt(t, TouchPhase::Ended, {130, 110}, piece.get()), piece);
+    f.steps(20);
+    EXPECT_EQ(hits, 0);
+    EXPECT_EQ(misses, 1);
+    EXPECT_FLOAT_EQ(piece->scaleX(), 1.2f) << "not shrunk where it lies: that is the door's to do";
+}

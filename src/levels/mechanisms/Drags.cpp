@@ -86,6 +86,8 @@ void ZoomDrag::handle(const TouchEvent& e, const DisplayPtr& piece) {
             if (_options.onHit) {
                 _options.onHit(piece);
             }
+        } else if (_options.onMiss) {
+            _options.onMiss(piece);
         } else if (_options.missReturnsToStart && _startOfDrag) {
             _door.scope().tween(piece, 0.3).moveTo(_startOfDrag->x, _startOfDrag->y).scaleTo(1);
         } else {

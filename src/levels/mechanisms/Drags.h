@@ -70,6 +70,8 @@ public:
         std::function<void(const qm::DisplayPtr& piece)> onHit;
         /// A missed piece tweens back to where it started instead of shrinking where it lies.
         bool missReturnsToStart = false;
+        /// A miss of the door's own (sending the piece home, say) instead of either.
+        std::function<void(const qm::DisplayPtr& piece)> onMiss;
         /// How fast a missed piece shrinks back.
         double zoomOutTime = 0.15;
         /// The drop test runs on every move too: a hit lands the piece while the finger is still down.
