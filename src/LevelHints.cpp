@@ -103,14 +103,21 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "clock has run since twelve."},
     {"62", "Clean the sign over the door with the keeper's sponge. Its shadows show which creature goes in "
            "each frame, either side of the door."},
-    {"63", ""},
-    {"64", ""},
-    {"65", ""},
-    {"66", ""},
-    {"67", ""},
-    {"68", ""},
-    {"69", ""},
-    {"70", ""},
+    {"63", "Do as the alarm clock does to knock the hatch open. It closes fast: feed it all eight cogs "
+           "before it shuts."},
+    {"64", "Follow the school from the chest to the cave. Each fish swims one way: press the button that "
+           "faces the same way, fish by fish."},
+    {"65", "Swing the phone like the great bell to bring the parts down. Each goes back on the outline of "
+           "its own shape."},
+    {"66", "The music stand's lines stand for the lamps: high, middle and low, by shape. Play its beats "
+           "left to right; notes on one stem together."},
+    {"67", "The dairy's sign pours a glass from empty to full. Tap the milk bottles in the same order."},
+    {"68", "Each wheel of the music chest lies under an instrument. Count what that instrument sounds "
+           "with: prongs, strings or bars."},
+    {"69", "Slide the tiles back into the picture of the evening train: the sky and smoke at the top, the "
+           "rails at the bottom, the gap at the bottom right."},
+    {"70", "The caterpillar crawls into the apple and the train runs into the tunnel. Each goes in front "
+           "first."},
     {"71", ""},
     {"72", ""},
     {"73", ""},
