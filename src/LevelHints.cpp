@@ -126,7 +126,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"76", ""},
     {"77", ""},
     {"78", ""},
-    {"79", ""},
+    {"79", "The keeper's board tallies what was seen from the gallery. Count each row and set the window "
+           "with the same picture under it."},
     {"80", ""},
     {"81", ""},
     {"82", ""},
