@@ -135,6 +135,13 @@ TEST(StagedConfirmAndOrderedSteps, AMissStartsAgainFromTheFirst) {
     stages.check(1), stages.check(2);
     EXPECT_EQ(stages.check(3), SC::Result::Solved);
 
+    SC keeping({1, 2, 3}, SC::OnMiss::Keep);
+    keeping.check(1);
+    EXPECT_EQ(keeping.check(3), SC::Result::Missed) << "a later stage shown too early";
+    EXPECT_EQ(keeping.step(), 1u) << "a miss keeps the stage reached";
+    EXPECT_EQ(keeping.check(2), SC::Result::Advanced);
+    EXPECT_EQ(keeping.check(3), SC::Result::Solved);
+
     using OS = OrderedSteps<char>;
     OS steps({'R', 'U', 'D'});
     EXPECT_EQ(steps.input('R'), OS::Result::Right);

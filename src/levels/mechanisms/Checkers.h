@@ -141,21 +141,27 @@ private:
 template <typename Arrangement> class StagedConfirm {
 public:
     enum class Result { Advanced, Missed, Solved };
-    explicit StagedConfirm(std::vector<Arrangement> stages) : _stages(std::move(stages)) {}
+    /// What a miss does: start again from the first stage, or keep the stage reached.
+    enum class OnMiss { Restart, Keep };
+    explicit StagedConfirm(std::vector<Arrangement> stages, OnMiss onMiss = OnMiss::Restart)
+        : _stages(std::move(stages)), _onMiss(onMiss) {}
 
-    /// A press of the check control. A miss starts again from the first stage.
+    /// A press of the check control.
     Result check(const Arrangement& now) {
         if (_step < _stages.size() && now == _stages[_step]) {
             ++_step;
             return _step == _stages.size() ? Result::Solved : Result::Advanced;
         }
-        _step = 0;
+        if (_onMiss == OnMiss::Restart) {
+            _step = 0;
+        }
         return Result::Missed;
     }
     std::size_t step() const { return _step; }
 
 private:
     std::vector<Arrangement> _stages;
+    OnMiss _onMiss;
     std::size_t _step = 0;
 };
 
