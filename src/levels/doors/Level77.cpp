@@ -29,12 +29,12 @@ public:
         addChild(_circle);
         _leftHit = addHotspot({113, 117}, {34, 25}, [this](const TouchEvent& e) {
             if (e.began()) {
-                onHitTouched(Turn::Left);
+                onLeftHitTouched();
             }
         });
         _rightHit = addHotspot({174, 117}, {34, 25}, [this](const TouchEvent& e) {
             if (e.began()) {
-                onHitTouched(Turn::Right);
+                onRightHitTouched();
             }
         });
         ALevel::initialize();
@@ -43,6 +43,9 @@ public:
 private:
     enum class Turn { Left, Right };
     static constexpr int MARK = 30; // degrees a press turns the dial
+
+    void onLeftHitTouched() { onHitTouched(Turn::Left); }
+    void onRightHitTouched() { onHitTouched(Turn::Right); }
 
     void onHitTouched(Turn turn) {
         // From wherever a turn under way has brought it, a mark on, the right key clockwise.
