@@ -118,26 +118,43 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "rails at the bottom, the gap at the bottom right."},
     {"70", "The caterpillar crawls into the apple and the train runs into the tunnel. Each goes in front "
            "first."},
-    {"71", ""},
+    {"71", "The painting on the left wall hangs upside down. Turn the phone over to see it the right way "
+           "up, and do what its man does."},
     {"72", ""},
-    {"73", ""},
-    {"74", ""},
-    {"75", ""},
-    {"76", ""},
-    {"77", ""},
-    {"78", ""},
+    {"73", "The chart on the wall has twelve stars laid out like the door's. Follow its path from the red "
+           "sun; the dark stars are only passed over."},
+    {"74", "The six panels on the door show one tea bush at different ages. Tap them from the youngest to "
+           "the oldest."},
+    {"75", "The sign over the little house lists the toadstools by their spots, pointing down at its "
+           "door. Count the spots on each cap."},
+    {"76", "The tablet on the wall is the door in small. Slide each arrow along its groove to the mark "
+           "where its arrow stands on the tablet."},
+    {"77", "The keeper's card is a list of turns, one line after another. Each dot is one press of the key "
+           "with the same arrow."},
+    {"78", "The button only moves for the panel beside it. Light the stars on the leaves as that panel "
+           "shows them and press; then do the same for the next panel down."},
     {"79", "The keeper's board tallies what was seen from the gallery. Count each row and set the window "
            "with the same picture under it."},
-    {"80", ""},
-    {"81", ""},
-    {"82", ""},
-    {"83", ""},
-    {"84", ""},
-    {"85", ""},
-    {"86", ""},
-    {"87", ""},
-    {"88", ""},
-    {"89", ""},
+    {"80", "The plaque under the painting shows what to do to move it. Behind it the wall shows the door's "
+           "panes, some lit: light the same ones."},
+    {"81", "The board's number picks a lamp, counted from the left. Hang the lamps as the troupe's poster "
+           "shows them."},
+    {"82", "The picture on the drop hangs upside down, with every side bulb lit. Light them all while "
+           "you hold the stage the way the picture is."},
+    {"83", "Only the board the carved hand points at takes a tap. The still water gives the boards back as "
+           "they should be, and a reflection is upside down."},
+    {"84", "Tilt the phone to slide the signpost under each column of cars. The paint shop's stand shows "
+           "that column's colours, the upper car for the upper lane."},
+    {"85", "The carving before the gate shows two hands at once: one holds a leaf open while the other "
+           "shoots that leaf's bolt down."},
+    {"86", "The long stone on the floor is painted with the three stones, one after another, from the "
+           "hand onwards. Lift them in that order, and look where the last one lay."},
+    {"87", "The smith's things are missing from the board; only their outlines are left. Find each one on "
+           "the walls and give its token the colour of its handle."},
+    {"88", "Each tablet on the floor has nine hollows, set out like the keys on the door. Press the key "
+           "where each tablet keeps its crystal."},
+    {"89", "The smith does not light every lantern each night. Look at the wall above them and at the "
+           "cobwebs."},
     {"90", ""},
     {"91", ""},
     {"92", ""},
