@@ -144,9 +144,30 @@ TEST_F(DesktopInputTest, TheLeftButtonIsFingerZeroAndShiftLeavesItDown) {
     input.setShift(false);
     EXPECT_EQ(poll(), (std::vector<Finger>{{Kind::FingerUp, 0, 50, 60}}));
 
-    // A new press while a finger is left down lifts that one first.
+    // A new press while Shift holds a finger down is one more finger, and the mouse moves that one:
+    // one hand holds a leaf open while the other slides its bolt.
     input.setShift(true);
     input.leftDown({1, 2});
+    input.mouseMove({5, 2});
+    input.leftUp({5, 2});
+    input.leftDown({3, 4});
+    input.mouseMove({3, 9});
+    input.leftUp({3, 9});
+    input.leftDown({7, 7});
+    input.leftUp({7, 7});
+    EXPECT_EQ(poll(), (std::vector<Finger>{{Kind::FingerDown, 0, 1, 2},
+                                           {Kind::FingerMove, 0, 5, 2},
+                                           {Kind::FingerDown, 1, 3, 4},
+                                           {Kind::FingerMove, 1, 3, 9},
+                                           {Kind::FingerDown, 2, 7, 7}}));
+    input.setShift(false);
+    EXPECT_EQ(poll(), (std::vector<Finger>{
+                          {Kind::FingerUp, 0, 5, 2}, {Kind::FingerUp, 1, 3, 9}, {Kind::FingerUp, 2, 7, 7}}));
+
+    // Without Shift, a new press lifts whatever was left down first.
+    input.setShift(true);
+    input.leftDown({1, 2});
+    input.setShift(false); // let go while the button is still down: the finger stays until it lifts
     input.leftUp({1, 2});
     input.leftDown({3, 4});
     EXPECT_EQ(poll(),

@@ -36,10 +36,21 @@ void DesktopInput::leftDown(Point p) {
     if (!onScreen(p)) {
         return; // a press in the black bars touches nothing
     }
-    // Fingers left down with Shift lift before the new press, as a hand would.
-    liftAll();
     _buttonDown = true;
+    if (_shift && !_down.empty()) {
+        // With Shift held, the fingers left down stay, and the new press is one more finger.
+        int number = 0;
+        for (const Finger& f : _down) {
+            number = std::max(number, f.number + 1);
+        }
+        _down.push_back({number, p});
+        _active = _down.size() - 1;
+        emit(InputEvent::Kind::FingerDown, number, p);
+        return;
+    }
+    liftAll();
     _down.push_back({0, p});
+    _active = 0;
     for (std::size_t i = 0; i < _parked.size(); ++i) {
         _down.push_back({static_cast<int>(i) + 1, _parked[i]});
     }
@@ -49,16 +60,16 @@ void DesktopInput::leftDown(Point p) {
 }
 
 void DesktopInput::mouseMove(Point p) {
-    if (!_buttonDown || _down.empty()) {
+    if (!_buttonDown || _active >= _down.size()) {
         return;
     }
     Point q = clampToScreen(p);
-    Finger& first = _down.front();
-    if (q.x == first.position.x && q.y == first.position.y) {
+    Finger& moving = _down[_active];
+    if (q.x == moving.position.x && q.y == moving.position.y) {
         return;
     }
-    first.position = q;
-    emit(InputEvent::Kind::FingerMove, 0, q);
+    moving.position = q;
+    emit(InputEvent::Kind::FingerMove, moving.number, q);
 }
 
 void DesktopInput::leftUp(Point p) {

@@ -33,6 +33,7 @@ public:
     void mouseMove(Point p);
     void leftUp(Point p);
     /// Shift held while the left button is let go leaves the fingers down; letting Shift go lifts them.
+    /// A press while Shift holds fingers down adds one more finger, which the mouse then moves.
     void setShift(bool held);
     /// Parks a finger at `p`, or takes away the one parked there.
     void rightClick(Point p);
@@ -72,6 +73,7 @@ private:
     bool _buttonDown = false;
     bool _shift = false;
     std::vector<Finger> _down; // finger 0 first, then the parked fingers that went down with it
+    std::size_t _active = 0;   // the one the mouse moves: the latest press
     std::vector<Point> _parked;
 
     std::map<std::int64_t, int> _touches;
