@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* CONTROLS = R"(Controls:
   left mouse button        a finger
-  Shift while releasing    leaves the finger down; it lifts with Shift
+  Shift while releasing    leaves the finger down; it lifts with Shift, and while
+                           Shift is held another press is one more finger
   right click              parks a finger at a spot (again: takes it away); parked fingers
                            go down and up with the next left click
   arrow keys               tilt the phone (Left, Right, Down = upright, Up = upside down)
