@@ -17,9 +17,13 @@ std::vector<std::string> stones(std::vector<int> order) {
 }
 
 std::vector<std::string> nearMisses() {
-    // The order with its last stone wrong; the leaves and the empty slot tapped without a key; then the
-    // order cut one stone short, which the window reads as a miss too.
-    auto taps = stones({1, 3, 1, 2, 3, 2, 3, 2, 3});
+    // The first stone lifted over its hollow, where no key lies yet, and set down; the order with its
+    // last stone wrong; the leaves and the empty slot tapped without a key; then the order cut one stone
+    // short, which the window reads as a miss too.
+    std::vector<std::string> taps{STONE[1], "tap 67 294", STONE[1]};
+    for (const auto& t : stones({1, 3, 1, 2, 3, 2, 3, 2, 3})) {
+        taps.push_back(t);
+    }
     for (const char* t : {"tap 130 170", "tap 41 398", "tap 200 170"}) {
         taps.emplace_back(t);
     }
