@@ -120,7 +120,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "first."},
     {"71", "The painting on the left wall hangs upside down. Turn the phone over to see it the right way "
            "up, and do what its man does."},
-    {"72", ""},
+    {"72", "Sweep the litter away first. Then tilt the phone to slide the paper screens aside: the fans "
+           "behind them show how to turn the tiles on their side of the door."},
     {"73", "The chart on the wall has twelve stars laid out like the door's. Follow its path from the red "
            "sun; the dark stars are only passed over."},
     {"74", "The six panels on the door show one tea bush at different ages. Tap them from the youngest to "
@@ -155,8 +156,10 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "where each tablet keeps its crystal."},
     {"89", "The smith does not light every lantern each night. Look at the wall above them and at the "
            "cobwebs."},
-    {"90", ""},
-    {"91", ""},
+    {"90", "Each tile shows something that lives or moves in this cave. Turn each until it hangs the way "
+           "the real thing would: look at the bats and the dripping water."},
+    {"91", "Each ornament spins a few times one way before it swings back. Follow its odd part and count "
+           "the turns; each tablet shows which ornament it counts."},
     {"92", ""},
     {"93", ""},
     {"94", ""},
