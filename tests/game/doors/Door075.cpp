@@ -1,4 +1,6 @@
 #include "../DoorCases.h"
+#include "../GameFixture.h"
+#include "Configurations.h"
 
 #include <string>
 #include <vector>
@@ -23,3 +25,30 @@ static const bool added = addDoorCase({
     .answer = {ONE, TWO, THREE, FOUR, FIVE, SIX, "wait 0.4"},
     .arrowTap = "tap 161 186",
 });
+
+namespace {
+
+class Door75 : public GameTest {};
+
+} // namespace
+
+TEST_F(Door75, ASkipWhileTheyFlyBackLeavesNoToadstoolBehind) {
+    // Skipped once before, so the skip opens it at once, with no question, while they are in the air.
+    nlohmann::json list = Configurations::levelInfoList();
+    Configurations::setFlag(list, 75, "unlocked");
+    Configurations::setFlag(list, 75, "skipped");
+    Configurations::store().set("levelInfos", list);
+    run("door 75");
+    for (const auto& drag : {TWO, ONE, THREE, FOUR, FIVE, SIX}) {
+        run(drag);
+    }
+    run("tap 298 346"); // the skip button, while they fly back
+    run("wait 1");
+    nlohmann::json scene = run("scene");
+    EXPECT_TRUE(scene["open"]);
+    for (const auto& o : scene["objects"]) {
+        EXPECT_FALSE(o["texture"].is_string() &&
+                     o["texture"].get<std::string>().find("_75") != std::string::npos)
+            << o["texture"];
+    }
+}
