@@ -160,10 +160,14 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "the real thing would: look at the bats and the dripping water."},
     {"91", "Each ornament spins a few times one way before it swings back. Follow its odd part and count "
            "the turns; each tablet shows which ornament it counts."},
-    {"92", ""},
-    {"93", ""},
-    {"94", ""},
-    {"95", ""},
+    {"92", "The candles over the four pictures count the weeks of Advent. Light the wreath as each week "
+           "shows it and ring the bell, one week after another."},
+    {"93", "Six slates of the floor share a colour with a candle. The pips under the candles give the "
+           "order, and the short ones burn out first: all six must burn at once."},
+    {"94", "Look closely at the finished quilt by the wall: which patches never touch on it, and which "
+           "may meet corner to corner?"},
+    {"95", "The lift has stopped above this floor, and this room has no door but the lift's. Bring the car "
+           "down to you."},
     {"96", ""},
     {"97", ""},
     {"98", ""},
