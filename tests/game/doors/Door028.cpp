@@ -7,13 +7,13 @@
 static const bool added = addDoorCase({
     .door = 28,
     .nearMiss = {"tap 13 300", // the fir, over the body
-                 "tap 224 298", "wait 1", "tap 159 238", "wait 1",  "tap 99 314",  "wait 1",
-                 "tap 182 290", "wait 1", // the head's last hop: the body has not started its own
-                 "tap 40 262",  "wait 1", "tap 232 323", "wait 1",  "tap 95 259",  "wait 1",
-                 "tap 220 268", "wait 1", "tap 74 180",  "wait 1",  "tap 150 323", "wait 1",
-                 "tap 255 258", "wait 1", "tap 255 258", "wait 1", // the nose's last hop: the head has not
-                                                                   // started its own
-                 "tap 182 290", "wait 1", "tap 17 327",  "wait 1.2"},
+                 "tap 224 298", "wait 1", "tap 159 238", "wait 1", "tap 99 314", "wait 1", "tap 182 290",
+                 "wait 1", // the head's last hop: the body has not started its own
+                 "tap 40 262", "wait 1", "tap 232 323", "wait 1", "tap 95 259", "wait 1", "tap 220 268",
+                 "wait 1", "tap 74 180", "wait 1", "tap 150 323", "wait 1", "tap 255 258", "wait 1",
+                 "tap 255 258", "wait 1", // the nose's last hop: the head has not
+                                          // started its own
+                 "tap 182 290", "wait 1", "tap 17 327", "wait 1.2"},
     .answer = {"tap 182 290", "tap 255 258", "wait 1.2"},
     .arrowTap = "tap 162 186",
 });
