@@ -254,6 +254,51 @@ TEST(TimeoutLoop, StartingTwiceLeavesOneTimerAndStopEndsIt) {
     EXPECT_EQ(ticks, 3);
 }
 
+TEST(ShakeListener, CallsBackOnceAtTheCountAndStartsAfreshEachTime) {
+    EngineFixture f;
+    Scope scope;
+    auto shake = [&f](float strength) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Accelerometer;
+        e.ax = e.ay = e.az = strength;
+        f.device.push(e);
+        f.steps(1);
+    };
+    ShakeListener listener(2);
+    int shakes = 0;
+    listener.listen(scope, [&] { ++shakes; });
+    shake(1);
+    shake(0.5f);
+    EXPECT_EQ(shakes, 0) << "a calm sample does not count";
+    shake(1);
+    EXPECT_EQ(shakes, 1);
+    EXPECT_FALSE(listener.listening());
+    shake(1);
+    shake(1);
+    EXPECT_EQ(shakes, 1) << "it stopped reading at the shake";
+
+    listener.listen(scope, [&] {
+        ++shakes;
+        listener.listen(scope, [&] { shakes += 10; }); // listening again from the call back
+    });
+    shake(1);
+    listener.stop();
+    listener.listen(scope, [&] { ++shakes; });
+    shake(1);
+    EXPECT_EQ(shakes, 1) << "each listen counts from zero";
+    shake(1);
+    EXPECT_EQ(shakes, 2);
+    listener.listen(scope, [&] {
+        ++shakes;
+        listener.listen(scope, [&] { shakes += 10; });
+    });
+    shake(1);
+    shake(1);
+    shake(1);
+    shake(1);
+    EXPECT_EQ(shakes, 13) << "the listen made from the call back reads on";
+}
+
 namespace {
 
 class BareDoor final : public ALevel {

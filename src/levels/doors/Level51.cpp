@@ -79,11 +79,7 @@ private:
             return;
         }
         playSound("fail", 350);
-        std::vector<PieceStart> pieces;
-        for (std::size_t i = 0; i < _books.size(); ++i) {
-            pieces.push_back({_books[i], STARTS[i]});
-        }
-        returnAllAndRestart(scope(), pieces, 0.3, [this] { reset(); });
+        returnAllAndRestart(scope(), _books, STARTS, 0.3, [this] { reset(); });
     }
 
     void reset() {

@@ -39,23 +39,10 @@ private:
     static constexpr int STAR_LEFT = 30, STAR_RIGHT = 290, STAR_TOP = 82, STAR_BOTTOM = 330;
 
     void listenForShakes() {
-        _shakes.reset();
-        _accelerometer =
-            scope().onAccelerometer([this](const Acceleration& a) { accelerometerUpdateHandler(a); });
+        _shakes.listen(scope(), [this] { accelerometerUpdateHandler(); });
     }
 
-    void stopListening() {
-        if (_accelerometer) {
-            scope().stopAccelerometer(_accelerometer);
-            _accelerometer = 0;
-        }
-    }
-
-    void accelerometerUpdateHandler(const Acceleration& a) {
-        if (!_shakes.sample(a)) {
-            return;
-        }
-        stopListening();
+    void accelerometerUpdateHandler() {
         playSound("smash");
         _lever->setScaleY(1);
         _lever->setVisible(true);
@@ -110,7 +97,7 @@ private:
     // Nothing left in the room, and no attempt to come back.
     void cuickComplete() override {
         scope().cancel(_attempt);
-        stopListening();
+        _shakes.stop();
         _lever->clearTouchHandler();
         _lever->setVisible(false);
         for (const auto& star : _stars) {
@@ -122,14 +109,13 @@ private:
 
     void playOpening() override {
         slideDoorsOpen();
-        stopListening();
+        _shakes.stop();
     }
 
     std::shared_ptr<Image> _lever;
     std::array<std::shared_ptr<Image>, 5> _stars;
-    ShakeDetector _shakes{3};
+    ShakeListener _shakes{3};
     std::size_t _step = 0; // stars tapped in this attempt
-    int _accelerometer = 0;
     TimerId _attempt = 0;
 };
 

@@ -45,23 +45,10 @@ private:
     }
 
     void listenForShake() {
-        _shake.reset();
-        _accelerometer =
-            scope().onAccelerometer([this](const Acceleration& a) { accelerometerUpdateHandler(a); });
+        _shake.listen(scope(), [this] { accelerometerUpdateHandler(); });
     }
 
-    void stopListening() {
-        if (_accelerometer) {
-            scope().stopAccelerometer(_accelerometer);
-            _accelerometer = 0;
-        }
-    }
-
-    void accelerometerUpdateHandler(const Acceleration& a) {
-        if (!_shake.sample(a)) {
-            return;
-        }
-        stopListening();
+    void accelerometerUpdateHandler() {
         playSound("knock", 300);
         for (std::size_t i = 0; i < _items.size(); ++i) {
             const auto& disc = _items[i];
@@ -94,7 +81,7 @@ private:
     void onHit(const DisplayPtr& disc) {
         playSound("mailbox");
         disc->clearTouchHandler();
-        scope().tween(disc, 0.2).moveTo(SWALLOWED.x, SWALLOWED.y).scaleTo(0.2f).fadeTo(0).ease(Ease::Linear);
+        sinkInto(scope(), disc, SWALLOWED);
         if (++_step == static_cast<int>(_items.size())) {
             playSound("sharpTick", 400);
             openDoorsAfter(200ms);
@@ -118,7 +105,7 @@ private:
 
     // The door with no cogs left and the hatch shut; the shut hatch plays no failure.
     void cuickComplete() override {
-        stopListening();
+        _shake.stop();
         scope().killTweensOf(_hole);
         _started = false;
         _hole->setVisible(false);
@@ -131,8 +118,7 @@ private:
 
     std::shared_ptr<Image> _hole;
     std::array<std::shared_ptr<Image>, 8> _items;
-    ShakeDetector _shake{1};
-    int _accelerometer = 0;
+    ShakeListener _shake{1};
     bool _started = false;
     int _step = 0; // cogs fed into the open hatch
     ZoomDrag _drag{*this,

@@ -23,8 +23,7 @@ public:
                         .rightLeaf = ShellLayout::RightLeaf::Overlapping,
                         .arrowY = 160,
                         .opaque = true});
-        _accelerometer =
-            scope().onAccelerometer([this](const Acceleration& a) { accelerometerUpdateHandler(a); });
+        _shakes.listen(scope(), [this] { accelerometerUpdateHandler(); });
         ALevel::initialize();
         for (std::size_t i = 0; i < _items.size(); ++i) {
             auto part = make<Image>(Assets::texture("item" + std::to_string(i + 1) + "_65"));
@@ -41,18 +40,7 @@ private:
         {{250, 269}, {79, 269}, {122, 290}, {36, 290}, {165, 269}, {208, 290}}};
     static constexpr float CATCH = 10;
 
-    void stopListening() {
-        if (_accelerometer) {
-            scope().stopAccelerometer(_accelerometer);
-            _accelerometer = 0;
-        }
-    }
-
-    void accelerometerUpdateHandler(const Acceleration& a) {
-        if (!_shakes.sample(a)) {
-            return;
-        }
-        stopListening();
+    void accelerometerUpdateHandler() {
         playSound("sharpTick", 400);
         for (std::size_t i = 0; i < _items.size(); ++i) {
             Tween& fall = scope().tween(_items[i], 0.4).moveTo(FLOOR[i].x, FLOOR[i].y);
@@ -96,7 +84,7 @@ private:
 
     // Every part on its outline, under the fade cover, and nothing left to shake or drag.
     void cuickComplete() override {
-        stopListening();
+        _shakes.stop();
         for (std::size_t i = 0; i < _items.size(); ++i) {
             const auto& part = _items[i];
             part->clearTouchHandler();
@@ -108,8 +96,7 @@ private:
     }
 
     std::array<std::shared_ptr<Image>, 6> _items;
-    ShakeDetector _shakes{2};
-    int _accelerometer = 0;
+    ShakeListener _shakes{2};
     int _step = 0; // parts back in their places
     ZoomDrag _drag{*this,
                    {.zoom = 1.3f,

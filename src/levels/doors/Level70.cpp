@@ -67,13 +67,7 @@ private:
         ++_step;
         (left ? _clicks1 : _clicks2).push_back(item);
         Point to = left ? Point{127, 160} : Point{188, 160};
-        scope()
-            .tween(item, 0.2)
-            .moveTo(to.x, to.y)
-            .scaleTo(0.2f)
-            .fadeTo(0)
-            .ease(Ease::Linear)
-            .onComplete([item] { item->setVisible(false); });
+        sinkInto(scope(), item, to);
         if (_step == 6) {
             checkSolution();
         }
@@ -93,11 +87,7 @@ private:
         _step = 0;
         _clicks1.clear();
         _clicks2.clear();
-        std::vector<PieceStart> pieces;
-        for (std::size_t i = 0; i < _items.size(); ++i) {
-            pieces.push_back({_items[i], STARTS[i]});
-        }
-        returnAllAndRestart(scope(), pieces, 0.3, [this] {
+        returnAllAndRestart(scope(), _items, STARTS, 0.3, [this] {
             if (!_complete) {
                 addListeners();
             }

@@ -58,13 +58,7 @@ private:
         item->clearTouchHandler();
         ++_step;
         _clicks.push_back(item);
-        scope()
-            .tween(item, 0.2)
-            .moveTo(70, 300)
-            .scaleTo(0.2f)
-            .fadeTo(0)
-            .ease(Ease::Linear)
-            .onComplete([item] { item->setVisible(false); });
+        sinkInto(scope(), item, {70, 300});
         if (_step == 6) {
             checkSolution();
         }
@@ -80,11 +74,7 @@ private:
         playSound("fail", 350);
         _step = 0;
         _clicks.clear();
-        std::vector<PieceStart> pieces;
-        for (std::size_t i = 0; i < _items.size(); ++i) {
-            pieces.push_back({_items[i], STARTS[i]});
-        }
-        returnAllAndRestart(scope(), pieces, 0.3, [this] {
+        returnAllAndRestart(scope(), _items, STARTS, 0.3, [this] {
             if (!_complete) {
                 addListeners();
             }

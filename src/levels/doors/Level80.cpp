@@ -44,25 +44,12 @@ private:
     static constexpr float PAINTING_X = 234, PAINTING_AWAY = 325;
 
     void listenForShakes() {
-        _shake.reset();
-        _accelerometer =
-            scope().onAccelerometer([this](const Acceleration& a) { accelerometerUpdateHandler(a); });
-    }
-
-    void stopListening() {
-        if (_accelerometer) {
-            scope().stopAccelerometer(_accelerometer);
-            _accelerometer = 0;
-        }
+        _shake.listen(scope(), [this] { accelerometerUpdateHandler(); });
     }
 
     // The painting slides off slowly, then faster, and comes back the same way; the phone may be shaken
     // again once it hangs in place.
-    void accelerometerUpdateHandler(const Acceleration& a) {
-        if (!_shake.sample(a)) {
-            return;
-        }
-        stopListening();
+    void accelerometerUpdateHandler() {
         playSound("bookHit");
         scope().tween(_painting, 1.2).to(Prop::X, PAINTING_AWAY).ease(Ease::CubicIn).repeat(1, true);
         _rearm = scope().after(2400ms, [this] {
@@ -83,7 +70,7 @@ private:
 
     // Every square fades, lit or dark; the painting finishes a swing under way and shakes no more.
     void cuickComplete() override {
-        stopListening();
+        _shake.stop();
         scope().cancel(_rearm);
         _rearm = 0;
         for (const auto& cell : _items) {
@@ -94,8 +81,7 @@ private:
 
     std::shared_ptr<Image> _painting;
     std::array<std::shared_ptr<Image>, 36> _items;
-    ShakeDetector _shake{1};
-    int _accelerometer = 0;
+    ShakeListener _shake{1};
     TimerId _rearm = 0;
     TogglePattern _lit{std::vector<bool>(36, false),
                        {

@@ -218,3 +218,14 @@ inline void returnAllAndRestart(qm::Scope& scope, const std::vector<PieceStart>&
             });
     }
 }
+
+/// The same for pieces that each go back to the start of the same index, at rotation 0.
+template <class Pieces, class Starts>
+void returnAllAndRestart(qm::Scope& scope, const Pieces& pieces, const Starts& starts, double seconds,
+                         std::function<void()> whenBack) {
+    std::vector<PieceStart> back;
+    for (std::size_t i = 0; i < std::size(pieces); ++i) {
+        back.push_back({pieces[i], starts[i]});
+    }
+    returnAllAndRestart(scope, back, seconds, std::move(whenBack));
+}

@@ -11,6 +11,17 @@
 #include <optional>
 #include <vector>
 
+/// A piece let go over an opening is swallowed by it: in 0.2 s, evenly, it moves to `to`, shrinks to a
+/// fifth and fades out, and is hidden at the end.
+inline void sinkInto(qm::Scope& scope, const qm::DisplayPtr& piece, qm::Point to) {
+    scope.tween(piece, 0.2)
+        .moveTo(to.x, to.y)
+        .scaleTo(0.2f)
+        .fadeTo(0)
+        .ease(qm::Ease::Linear)
+        .onComplete([piece] { piece->setVisible(false); });
+}
+
 /// A touch counts as one swipe once the finger is more than `threshold` points from its start along one
 /// axis; the directions are tested in the door's order, so a diagonal counts as the first that holds.
 class SwipeDetector {

@@ -2,6 +2,9 @@
 
 #include "engine/Scope.h"
 
+#include <functional>
+#include <utility>
+
 /// Counts accelerometer samples in which at least two of the three readings are above 0.8, sign
 /// included. Counted samples add up with no time window; the door acts at its Nth.
 class ShakeDetector {
@@ -27,6 +30,41 @@ public:
 private:
     int _count;
     int _step = 0;
+};
+
+/// A shake listened for until it lands. `listen` starts afresh (the count back at 0) and reads the
+/// door's accelerometer; at the counted sample that completes the shake it stops reading and calls
+/// back. `stop` ends the reading early, as a skip does; either may be called at any time.
+class ShakeListener {
+public:
+    explicit ShakeListener(int count) : _shake(count) {}
+
+    void listen(qm::Scope& scope, std::function<void()> onShake) {
+        stop();
+        _scope = &scope;
+        _onShake = std::move(onShake);
+        _shake.reset();
+        _id = scope.onAccelerometer([this](const qm::Acceleration& a) {
+            if (_shake.sample(a)) {
+                stop();
+                auto shaken = _onShake; // the call may listen again, replacing it
+                shaken();
+            }
+        });
+    }
+    void stop() {
+        if (_id != 0) {
+            _scope->stopAccelerometer(_id);
+            _id = 0;
+        }
+    }
+    bool listening() const { return _id != 0; }
+
+private:
+    ShakeDetector _shake;
+    qm::Scope* _scope = nullptr;
+    std::function<void()> _onShake;
+    int _id = 0;
 };
 
 /// The latest tilt, stored by the sample handler and read each frame; 0 until the first sample.
