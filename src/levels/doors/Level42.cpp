@@ -31,19 +31,9 @@ private:
     static constexpr std::array<Point, 8> ZONES{
         {{21, 78}, {21, 144}, {21, 206}, {106, 144}, {167, 144}, {254, 78}, {254, 144}, {254, 206}}};
 
-    void onBtnTouched(int zone) {
-        playSound("btnClick");
-        if (_clicks.push(zone)) {
-            cuickComplete();
-            openDoorsAfter(200ms);
-        }
-    }
+    void onBtnTouched(int zone) { pressCodeKey(_clicks, zone); }
 
-    void cuickComplete() override {
-        for (const auto& btn : _btns) {
-            btn->clearTouchHandler();
-        }
-    }
+    void cuickComplete() override { silenceHotspots(_btns); }
 
     std::array<std::shared_ptr<Quad>, 8> _btns;
     TapSequenceWindow<int> _clicks{{2, 4, 5, 7, 1, 4, 3, 5, 7, 2, 4, 7}};

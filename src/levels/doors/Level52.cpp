@@ -39,20 +39,9 @@ private:
                                                  {145, 186},
                                                  {183, 186}}};
 
-    void onBtnTouched(int digit) {
-        playSound("btnClick");
-        if (_clicks.push(digit)) {
-            cuickComplete();
-            openDoorsAfter(200ms);
-        }
-    }
+    void onBtnTouched(int digit) { pressCodeKey(_clicks, digit); }
 
-    void cuickComplete() override {
-        for (const auto& btn : _btns) {
-            btn->clearTouchHandler();
-            btn->setVisible(false);
-        }
-    }
+    void cuickComplete() override { silenceHotspots(_btns); }
 
     std::array<std::shared_ptr<Quad>, 10> _btns;
     TapSequenceWindow<int> _clicks{{7, 5, 4, 3}};

@@ -59,20 +59,11 @@ private:
         _item2->setVisible(shown);
     }
 
-    void onBtnTouched(int digit) {
-        playSound("btnClick");
-        if (_clicks.push(digit)) {
-            cuickComplete();
-            openDoorsAfter(200ms);
-        }
-    }
+    void onBtnTouched(int digit) { pressCodeKey(_clicks, digit); }
 
     // The keys go deaf and the chalk stays, whichever way the phone is held.
     void cuickComplete() override {
-        for (const auto& btn : _btns) {
-            btn->clearTouchHandler();
-            btn->setVisible(false);
-        }
+        silenceHotspots(_btns);
         if (_accelerometer) {
             scope().stopAccelerometer(_accelerometer);
             _accelerometer = 0;

@@ -28,10 +28,7 @@ private:
         if (!e.began()) {
             return;
         }
-        playSound("btnClick");
-        if (_clicks.push(button)) {
-            openDoorsAfter(200ms);
-        }
+        pressCodeKey(_clicks, button);
     }
 
     void cuickComplete() override {

@@ -31,20 +31,9 @@ private:
     // the right, full on the trunk at the far left.
     static constexpr std::array<Point, 4> BOTTLES{{{151, 285}, {67, 290}, {267, 222}, {22, 225}}};
 
-    void onBtnTouched(std::size_t bottle) {
-        playSound("btnClick");
-        if (_clicks.push(bottle)) {
-            cuickComplete();
-            openDoorsAfter(200ms);
-        }
-    }
+    void onBtnTouched(std::size_t bottle) { pressCodeKey(_clicks, bottle); }
 
-    void cuickComplete() override {
-        for (const auto& btn : _btns) {
-            btn->clearTouchHandler();
-            btn->setVisible(false);
-        }
-    }
+    void cuickComplete() override { silenceHotspots(_btns); }
 
     std::array<std::shared_ptr<Quad>, 4> _btns;
     TapSequenceWindow<std::size_t> _clicks{{0, 1, 2, 3}};

@@ -32,20 +32,9 @@ private:
     static constexpr std::array<float, 3> COLUMNS{103, 142, 181};
     static constexpr std::array<float, 4> ROWS{101, 141, 180, 219};
 
-    void onBtnTouched(std::size_t star) {
-        playSound("btnClick");
-        if (_clicks.push(star)) {
-            cuickComplete();
-            openDoorsAfter(200ms);
-        }
-    }
+    void onBtnTouched(std::size_t star) { pressCodeKey(_clicks, star); }
 
-    void cuickComplete() override {
-        for (const auto& btn : _btns) {
-            btn->clearTouchHandler();
-            btn->setVisible(false);
-        }
-    }
+    void cuickComplete() override { silenceHotspots(_btns); }
 
     std::array<std::shared_ptr<Quad>, 12> _btns;
     // The chart's path: stars 1, 7, 12, 9, 3, 2, 8.

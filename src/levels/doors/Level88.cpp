@@ -31,20 +31,9 @@ private:
     static constexpr std::array<float, 3> COLUMNS{108, 146, 184};
     static constexpr std::array<float, 3> ROWS{115, 164, 216};
 
-    void onBtnTouched(int key) {
-        playSound("btnClick");
-        if (_clicks.push(key)) {
-            cuickComplete();
-            openDoorsAfter(200ms);
-        }
-    }
+    void onBtnTouched(int key) { pressCodeKey(_clicks, key); }
 
-    void cuickComplete() override {
-        for (const auto& btn : _btns) {
-            btn->clearTouchHandler();
-            btn->setVisible(false);
-        }
-    }
+    void cuickComplete() override { silenceHotspots(_btns); }
 
     std::array<std::shared_ptr<Quad>, 9> _btns;
     TapSequenceWindow<int> _clicks{{8, 1, 3, 2, 1}};

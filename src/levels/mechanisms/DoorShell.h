@@ -3,6 +3,7 @@
 #include "engine/Display.h"
 #include "engine/Scope.h"
 #include "levels/ALevel.h"
+#include "levels/mechanisms/Checkers.h"
 
 #include <memory>
 #include <optional>
@@ -43,6 +44,21 @@ protected:
     void rideOnLeaf(const qm::DisplayPtr& object, bool leftLeaf, qm::Point at);
     /// An invisible rectangle over painted art that takes touches.
     std::shared_ptr<qm::Quad> addHotspot(qm::Point at, qm::Size size, qm::TouchHandler handler);
+    /// A press on one of the hidden keys of a code: it clicks, and the press that completes the code is
+    /// the solving move, which opens the door 200 ms later.
+    template <typename T> void pressCodeKey(TapSequenceWindow<T>& code, const T& key) {
+        playSound("btnClick");
+        if (code.push(key)) {
+            openDoorsAfter(std::chrono::milliseconds(200));
+        }
+    }
+    /// The solved look of hidden keys: they take no more touches and are hidden.
+    template <typename Hotspots> static void silenceHotspots(const Hotspots& hotspots) {
+        for (const auto& hotspot : hotspots) {
+            hotspot->clearTouchHandler();
+            hotspot->setVisible(false);
+        }
+    }
 
     std::shared_ptr<qm::Image> _bg;
     std::shared_ptr<qm::Image> _arrow;
