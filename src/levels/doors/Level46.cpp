@@ -30,6 +30,16 @@ public:
             addChild(lamp);
             _lamps[i] = lamp;
         }
+        // A tick over the number of each gel already played; a wrong cue takes them all away.
+        auto tick = Assets::texture("tick46");
+        for (std::size_t i = 0; i < _ticks.size(); ++i) {
+            _ticks[i] = make<Image>(tick);
+            _ticks[i]->setPivot(tick->width() / 2, tick->height() / 2);
+            _ticks[i]->setPosition(19, 82 + 27 * static_cast<float>(i));
+            _ticks[i]->setAlpha(0);
+            _ticks[i]->setTouchable(false);
+            addChild(_ticks[i]);
+        }
         _btn = addHotspot({254, 152}, {42, 58}, [this](const TouchEvent& e) {
             if (e.began()) {
                 onBtnTouched();
@@ -62,6 +72,7 @@ private:
             scope().tween(lamp, 0.2).scaleTo(1).ease(Ease::QuadOut);
         }
         _selected = 0;
+        showTicks();
         // The lamps and the button stay live until the door opens; a press meanwhile restarts the cues
         // but no longer keeps the door shut.
         if (_cues.step() == 6 && !_solvedTimer) {
@@ -69,6 +80,19 @@ private:
                 cuickComplete();
                 openDoors();
             });
+        }
+    }
+
+    void showTicks() {
+        for (std::size_t i = 0; i < _ticks.size(); ++i) {
+            bool done = i < _cues.step();
+            if (done && _ticks[i]->alpha() == 0) {
+                _ticks[i]->setScale(1.6f);
+                scope().tween(_ticks[i], 0.2).scaleTo(1).fadeTo(1).ease(Ease::QuadOut);
+            } else if (!done) {
+                scope().killTweensOf(_ticks[i]);
+                _ticks[i]->setAlpha(0);
+            }
         }
     }
 
@@ -80,6 +104,7 @@ private:
     }
 
     std::array<std::shared_ptr<Image>, 3> _lamps;
+    std::array<std::shared_ptr<Image>, 6> _ticks;
     std::shared_ptr<Quad> _btn;
     unsigned _selected = 0;
     StagedConfirm<unsigned> _cues{
