@@ -8,8 +8,8 @@
 using namespace qm;
 
 /// A hat shop: four hats on pegs left of the door and four heart cushions right of it, each turned a
-/// quarter clockwise by a tap. Each has a tag whose number gives its turn in the order and whose tilt
-/// gives how it must lie. Touching one out of turn sets all eight upright again.
+/// quarter clockwise by a tap. Each has a tag whose number gives its turn in the order and whose small
+/// picture shows how it must lie. Touching one out of turn sets all eight upright again.
 class Level44 final : public DoorShell {
 public:
     Level44() : DoorShell(44) {}
