@@ -5,8 +5,8 @@
 
 using namespace qm;
 
-/// A workshop door whose button box beside it has lost a screw: its cover hangs loose and its lamp burns
-/// red. The screw and a screwdriver lie on the floor. Set in the screw, drive it home, then press.
+/// A bakery door whose brass bell push beside it has lost its top screw, and its button burns red. The
+/// screw and a screwdriver lie on the floor. Set in the screw, drive it home, then press.
 class Level49 final : public DoorShell {
 public:
     Level49() : DoorShell(49) {}

@@ -1,7 +1,7 @@
 #include "../DoorCases.h"
 
-// The screw (left) and the screwdriver (right) lie on the floor; the button box is right of the door.
-// The box ignores a tap with nothing selected, the screwdriver before the screw, and taps while the screw
+// The screw (left) and the screwdriver (right) lie on the floor; the bell push is right of the door.
+// The push ignores a tap with nothing selected, the screwdriver before the screw, and taps while the screw
 // spins in; once it is home, one more tap opens the door.
 namespace {
 const char* const BOX = "tap 260 185";
