@@ -42,8 +42,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"26", "Each shelf and plinth beside the door has a seed packet pinned over it. Stand each pot where "
            "its flowers are pictured."},
     {"27", "Follow the bell's wire down the dresser: find the button it leads to, then try the door."},
-    {"28", "Put the snowman back together by his hat and broom: tap each piece again and again, and build "
-           "him from the bottom up."},
+    {"28", "Tap each piece again and again to put the snowman back together, in the order of the drawing "
+           "on the gate."},
     {"29", "Read the plate under the scanner: clean the glass with something from the floor, then keep a "
            "hand on it."},
     {"30", "Paint has run out from under the painting. Slide it along its rail to see what it hides, and "
@@ -63,20 +63,20 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "outline it fills."},
     {"40", "The mirror shows the doorway lit, but a mirror swaps left and right: find the moon leaf and "
            "the sun leaf in it."},
-    {"41", "Each tap throws the needle one notch on, and it sinks back between taps. Drive it round into "
-           "the red, then tap once more."},
+    {"41", "Read the plate on the wall top to bottom: one tap lifts the needle a notch, so how must you "
+           "tap to carry it round into the red?"},
     {"42", "The small plates in the rack match the big ones. Start at the red ribbon and follow the arrows."},
     {"43", "Remember where each number comes up. When all have gone, tap the sockets from 1 to 9."},
-    {"44", "Each tag's number says when to turn its neighbour, and the way the tag hangs says how it "
-           "must lie."},
+    {"44", "Each tag's number says when to turn its neighbour, and its little picture shows how that "
+           "neighbour must lie."},
     {"45", "Each sign beside a counter shows a thing on the wall at its side. Count that thing's parts."},
     {"46", "The chart shows which two lamps mix each gel's colour and pattern. Pick those two, press the "
            "cue button, and go down the strip."},
-    {"47", "Cut the vines with the knife until the leaves show. Each carved row has one lantern lit: knock "
-           "that side's lantern, row by row from the top."},
-    {"48", "Tap each clock round once and count its steps. The card shows, for a face of that many marks, "
-           "where its hand must stand."},
-    {"49", "The button box has an empty screw hole. Put the screw in, drive it with the screwdriver, and "
+    {"47", "Cut every vine away; the lanterns light when the last falls. Knock the lantern on the side lit "
+           "in each carved row, from the top."},
+    {"48", "Count the marks round each clock and find the card face with as many: it shows where that "
+           "clock's hand must stand."},
+    {"49", "The bell push has an empty screw hole. Put the screw in, drive it with the screwdriver, and "
            "try the button once its lamp is green."},
     {"50", "Each key's bow matches a keyhole plate and a mark round the disc. Turn the pointer to a key's "
            "mark before you put that key in."},
@@ -168,9 +168,14 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "may meet corner to corner?"},
     {"95", "The lift has stopped above this floor, and this room has no door but the lift's. Bring the car "
            "down to you."},
-    {"96", ""},
-    {"97", ""},
-    {"98", ""},
-    {"99", ""},
-    {"100", ""},
+    {"96", "Each clock in the shop has a plate that gives its place in the round. Set the door's clock to "
+           "each time in turn and ring the bell."},
+    {"97", "The snowball is frozen to the drift: the snow globe knows what frees it. Then it needs firm "
+           "pushes along its groove."},
+    {"98", "Bubbles rise to whichever edge of the phone is up. Turn it so a bubble's way to the outlet "
+           "is uphill, and clear the bubbles in its way first."},
+    {"99", "The knight leaps as in chess, and each landing greys its square or clears it again: land "
+           "on every square an odd number of times."},
+    {"100", "Read the curtain's six pictures in rows and take the first letter of each. Find those letters "
+            "among the vials, in order."},
 }};
