@@ -73,18 +73,16 @@ private:
 
     // The board is put away: squares, marks and knight fade out together, wherever the game stood.
     void cuickComplete() override {
-        std::vector<DisplayPtr> all{_board, _horse};
         for (const auto& square : _greySquares) {
             square->clearTouchHandler();
-            all.push_back(square);
         }
         if (_putAway) {
             return;
         }
         _putAway = true;
-        for (const auto& object : all) {
-            scope().tween(object, 0.3).fadeTo(0).ease(Ease::Linear);
-        }
+        std::vector<DisplayPtr> all{_board, _horse};
+        all.insert(all.end(), _greySquares.begin(), _greySquares.end());
+        scope().tween(all, 0.3).fadeTo(0).ease(Ease::Linear);
     }
 
     std::shared_ptr<Image> _board, _horse;
