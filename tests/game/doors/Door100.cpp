@@ -61,3 +61,21 @@ TEST_F(GameTest, Door100DealsEveryLetterOnceAndEOnTwoVialsAnewAtEachVisit) {
     }
     EXPECT_NE(deals[0], deals[1]);
 }
+
+// The last door's arrow leads to the closing prompt, and its answer to the home screen.
+TEST_F(GameTest, Door100ArrowEndsTheGameWithTheClosingPrompt) {
+    run("door 100");
+    for (const char* letter : {E1, S, C, A, P, E2}) {
+        run(letter);
+        run("wait 0.3");
+    }
+    run("wait 1");
+    run("tap 161 185");
+    nlohmann::json prompt = run("wait 1");
+    EXPECT_EQ(prompt["screen"], "empty");
+    EXPECT_EQ(prompt["popup"],
+              "If you liked the game so far, give us a good rating! We have updates with more "
+              "levels coming soon.");
+    run("tap 231 333"); // "Later"
+    EXPECT_EQ(run("wait 1")["screen"], "home");
+}
