@@ -172,8 +172,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "each time in turn and ring the bell."},
     {"97", "The snowball is frozen to the drift: the snow globe knows what frees it. Then it needs firm "
            "pushes along its groove."},
-    {"98", "Bubbles rise to whichever edge of the phone is up. Turn it so a bubble's way to the outlet "
-           "is uphill, and clear the bubbles in its way first."},
+    {"98", "Bubbles rise to whichever edge of the phone is up. Turn it so the outlet lies above a bubble, "
+           "and clear its way first."},
     {"99", "The knight leaps as in chess, and each landing greys its square or clears it again: land "
            "on every square an odd number of times."},
     {"100", "Read the curtain's six pictures in rows and take the first letter of each. Find those letters "
