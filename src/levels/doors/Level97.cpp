@@ -20,8 +20,7 @@ public:
         _ball = make<Image>(Assets::texture("ball97"));
         _ball->setPosition(27, 285);
         addChild(_ball);
-        _accelerometer =
-            scope().onAccelerometer([this](const Acceleration& a) { accelerometerUpdateHandler(a); });
+        _shake.listen(scope(), [this] { accelerometerUpdateHandler(); });
         ALevel::initialize();
     }
 
@@ -29,21 +28,10 @@ private:
     static constexpr float PUSH = 38;
     static constexpr int PUSHES = 4;
 
-    void accelerometerUpdateHandler(const Acceleration& a) {
-        if (!_shake.sample(a)) {
-            return;
-        }
-        stopListening();
+    void accelerometerUpdateHandler() {
         playSound("jingleBellsShort");
         _ball->setPosition(69, 307);
         listenToBall();
-    }
-
-    void stopListening() {
-        if (_accelerometer) {
-            scope().stopAccelerometer(_accelerometer);
-            _accelerometer = 0;
-        }
     }
 
     void listenToBall() {
@@ -79,12 +67,11 @@ private:
     void cuickComplete() override {
         _stopped = true;
         _ball->clearTouchHandler();
-        stopListening();
+        _shake.stop();
     }
 
     std::shared_ptr<Image> _ball;
-    int _accelerometer = 0;
-    ShakeDetector _shake{2};
+    ShakeListener _shake{2};
     SwipeDetector _swipe{{SwipeDetector::Direction::Right}};
     int _step = 0;
     bool _stopped = false;
