@@ -12,8 +12,8 @@ using namespace qm;
 
 /// An observatory globe seen from over the pole, made of four rings turned out of true. Each button on
 /// the console turns the ring its target marks a quarter of an hour clockwise, and after every press the
-/// buttons change places. When land, sea and the red meridian run whole up to the pointer, the globe
-/// fades and the door opens.
+/// buttons change places. When land, the gold sea route and the red meridian run whole up to the
+/// pointer, as on the chart beside the door, the globe fades and the door opens.
 class Level54 final : public DoorShell {
 public:
     Level54() : DoorShell(54) {}
