@@ -54,6 +54,8 @@ public:
     /// A random real in [0, 1) and a random integer in [lo, hi].
     double randomReal();
     int randomInt(int lo, int hi);
+    /// Deals the random numbers again from a seed, as a new engine on a device of that seed would.
+    void reseed(std::uint32_t seed) { _random.seed(seed); }
 
     Signal<> backKeyDown;
     Signal<> backKeyUp;

@@ -38,6 +38,8 @@ public:
     qm::HeadlessDevice& device() { return *_device; }
     bool failed() const { return !_main->fatalError().empty(); }
     void frames(int n);
+    /// Stops the tilt readings, as at the start before any `tilt`.
+    void clearTilt() { _tilt.reset(); }
 
 private:
     nlohmann::json answer(bool withObjects);
