@@ -7,8 +7,8 @@
 
 using namespace qm;
 
-/// A bathhouse whose tiled panel beside the door shows the door as it should be. Four things on the
-/// leaves are not in the panel; each tapped one ticks and fades, and with the fourth the door opens.
+/// A sauna whose framed picture beside the door shows the door as it should be, bare. Four things on the
+/// leaves are not in the picture; each tapped one ticks and fades, and with the fourth the door opens.
 class Level55 final : public DoorShell {
 public:
     Level55() : DoorShell(55) {}
