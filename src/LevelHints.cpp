@@ -83,12 +83,12 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"51", "Each spine shows a plant at one stage of its life. The stencil on the crate says where to "
            "start and where to end."},
     {"52", "Follow the chart down from the comet and count the stars of each figure."},
-    {"53", "The card on the desk shows each clock by its case, in turn, shaded as far round as its hand "
-           "must go. A whole face is a whole turn."},
-    {"54", "Each button's target marks one ring of the globe, wherever the button stands. Turn each ring "
-           "until the red line runs whole up to the pointer."},
-    {"55", "The tiled picture beside the door shows it as it should be. Find what the real leaves have that "
-           "the picture does not."},
+    {"53", "The card on the desk shows each clock by its case, in turn. Count the dots on each arrow: the "
+           "loop is a whole turn."},
+    {"54", "Each button's target marks one ring of the globe, wherever the button stands. Make the globe "
+           "look like the chart on the wall."},
+    {"55", "The framed picture beside the door shows it as it should be. Find what the real leaves have "
+           "that the picture does not."},
     {"56", "The bats see this mine the other way up. Turn the phone over, then count the gold in each cart "
            "along the chalk line."},
     {"57", "Each tile has one way up: smoke and balloons rise, wheat stands on the ground, the sky lightens "
