@@ -6,7 +6,7 @@
 // finish it.
 static const bool added = addDoorCase({
     .door = 28,
-    .nearMiss = {"tap 13 300", // the fir, over the body
+    .nearMiss = {"tap 6 300", // the fir, over the body
                  "tap 224 298", "wait 1", "tap 159 238", "wait 1", "tap 99 314", "wait 1", "tap 182 290",
                  "wait 1", // the head's last hop: the body has not started its own
                  "tap 40 262", "wait 1", "tap 232 323", "wait 1", "tap 95 259", "wait 1", "tap 220 268",
