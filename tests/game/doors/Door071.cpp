@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-// The boss in the painting, the globe, the ball where it lies and the first slot.
+// The boss in the wall under the painting, the globe, the ball where it lies and the first slot.
 namespace {
 const char* const BOSS = "tap 49 202";
 const char* const GLOBE = "tap 161 140";
