@@ -42,10 +42,10 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"26", "Each shelf and plinth beside the door has a seed packet pinned over it. Stand each pot where "
            "its flowers are pictured."},
     {"27", "Follow the bell's wire down the dresser: find the button it leads to, then try the door."},
-    {"28", "Tap each piece again and again to put the snowman back together, in the order of the drawing "
-           "on the gate."},
-    {"29", "Read the plate under the scanner: clean the glass with something from the floor, then keep a "
-           "hand on it."},
+    {"28", "Tap each piece again and again along its dotted trail to the snowman's outline, in the order "
+           "of the drawing on the gate."},
+    {"29", "Read the poster on the left: sweep the cloth over the scanner in long strokes, ten of them, "
+           "then keep a hand on it."},
     {"30", "Paint has run out from under the painting. Slide it along its rail to see what it hides, and "
            "match the tiles to it."},
     {"31", "The playbill shows which of tonight's lamps burn. Light the stage the same way."},
@@ -97,18 +97,18 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "order of its rows."},
     {"59", "Do as the flour shaker does to bring the lever into its socket. Then be quick: every star "
            "must be caught."},
-    {"60", "The troll's teeth block the way. Hold the pliers ready and pull each tooth out the way a "
-           "tooth comes out."},
+    {"60", "The troll's teeth block the way. Hold the pliers ready and pull each tooth out the way the "
+           "card on the rock shows."},
     {"61", "A clock's weight runs down as the hours pass. Let each weight down one notch for every hour its "
            "clock has run since twelve."},
-    {"62", "Clean the sign over the door with the keeper's sponge. Its shadows show which creature goes in "
-           "each frame, either side of the door."},
+    {"62", "Scrub the sign over the door to and fro with the keeper's sponge. It shows which creature goes "
+           "in each frame, either side of the door."},
     {"63", "Do as the alarm clock does to knock the hatch open. It closes fast: feed it all eight cogs "
            "before it shuts."},
     {"64", "Follow the school from the chest to the cave. Each fish swims one way: press the button that "
            "faces the same way, fish by fish."},
-    {"65", "Swing the phone like the great bell to bring the parts down. Each goes back on the outline of "
-           "its own shape."},
+    {"65", "The plate by the bell shows a board shaken hard, twice, to bring the parts down. Each goes back "
+           "on the outline of its own shape."},
     {"66", "The music stand's lines stand for the lamps: high, middle and low, by shape. Play its beats "
            "left to right; notes on one stem together."},
     {"67", "The dairy's sign pours a glass from empty to full. Tap the milk bottles in the same order."},
@@ -118,8 +118,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "rails at the bottom, the gap at the bottom right."},
     {"70", "The caterpillar crawls into the apple and the train runs into the tunnel. Each goes in front "
            "first."},
-    {"71", "The painting on the left wall hangs upside down. Turn the phone over to see it the right way "
-           "up, and do what its man does."},
+    {"71", "The painting on the left wall hangs upside down. Turn the phone over to read it, and do what "
+           "its man does to the boss below it."},
     {"72", "Sweep the litter away first. Then tilt the phone to slide the paper screens aside: the fans "
            "behind them show how to turn the tiles on their side of the door."},
     {"73", "The chart on the wall has twelve stars laid out like the door's. Follow its path from the red "
