@@ -13,8 +13,8 @@
 using namespace qm;
 
 /// An aquarium hall after hours. Green grime has grown over the glass sign above the door; the keeper's
-/// sponge lies at the door's foot, and five wipes with it clear the sign, which shows a creature's
-/// shadow in each of the four frames either side of the door. Each frame shows its next creature at a
+/// sponge lies at the door's foot, and five wipes with it clear the sign, which shows the creature for
+/// each of the four frames either side of the door. Each frame shows its next creature at a
 /// tap, and the door opens once all four match the sign.
 class Level62 final : public DoorShell {
 public:

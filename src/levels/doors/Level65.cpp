@@ -11,7 +11,7 @@
 using namespace qm;
 
 /// The bell chamber of a clock tower, where the clockmaker keeps six spare parts on two shadow boards.
-/// Shaken like the swinging bell, the phone throws them all to the floor; each dragged back onto its own
+/// Shaken hard, twice, the phone throws them all to the floor; each dragged back onto its own
 /// outline snaps into place, and with all six back the door opens. The parts hang in front of everything,
 /// the fade cover too, until the door is solved or skipped.
 class Level65 final : public DoorShell {

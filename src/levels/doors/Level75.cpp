@@ -12,8 +12,8 @@
 using namespace qm;
 
 /// A wood at dusk with a little house in a tree stump, and six toadstools on the moss, each cap with its
-/// own count of white spots. The tally painted beside the house's doorway counts up from one spot to six
-/// towards it: the toadstools go in that way. With all six in, a wrong order sends every one back.
+/// own count of white spots. The signboard over the house numbers them by their spots from one to six:
+/// the toadstools go in that way. With all six in, a wrong order sends every one back.
 class Level75 final : public DoorShell {
 public:
     Level75() : DoorShell(75) {}
