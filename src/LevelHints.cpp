@@ -126,8 +126,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "sun; the dark stars are only passed over."},
     {"74", "The six panels on the door show one tea bush at different ages. Tap them from the youngest to "
            "the oldest."},
-    {"75", "The sign over the little house lists the toadstools by their spots, pointing down at its "
-           "door. Count the spots on each cap."},
+    {"75", "The sign over the little house numbers the toadstools by their spots. Count each cap's spots "
+           "and bring them home in that order."},
     {"76", "The tablet on the wall is the door in small. Slide each arrow along its groove to the mark "
            "where its arrow stands on the tablet."},
     {"77", "The keeper's card is a list of turns, one line after another. Each dot is one press of the key "
