@@ -44,8 +44,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"27", "Follow the bell's wire down the dresser: find the button it leads to, then try the door."},
     {"28", "Tap each piece again and again along its dotted trail to the snowman's outline, in the order "
            "of the drawing on the gate."},
-    {"29", "Read the poster on the left: sweep the cloth over the scanner in long strokes, ten of them, "
-           "then keep a hand on it."},
+    {"29", "Read the poster on the left: sweep the cloth from the glass down the chute to the tray, ten "
+           "times, then keep a hand on it."},
     {"30", "Paint has run out from under the painting. Slide it along its rail to see what it hides, and "
            "match the tiles to it."},
     {"31", "The playbill shows which of tonight's lamps burn. Light the stage the same way."},
