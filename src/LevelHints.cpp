@@ -85,8 +85,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"52", "Follow the chart down from the comet and count the stars of each figure."},
     {"53", "The card on the desk shows each clock by its case, in turn. Count the dots on each arrow: the "
            "loop is a whole turn."},
-    {"54", "Each button's target marks one ring of the globe, wherever the button stands. Make the globe "
-           "look like the chart on the wall."},
+    {"54", "Each button's target marks one ring, wherever it stands. Bring every ring's spoke under the "
+           "pointer, as on the chart."},
     {"55", "The framed picture beside the door shows it as it should be. Find what the real leaves have "
            "that the picture does not."},
     {"56", "The bats see this mine the other way up. Turn the phone over, then count the gold in each cart "
@@ -114,16 +114,16 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"67", "The dairy's sign pours a glass from empty to full. Tap the milk bottles in the same order."},
     {"68", "Each wheel of the music chest lies under an instrument. Count what that instrument sounds "
            "with: prongs, strings or bars."},
-    {"69", "Slide the tiles back into the picture of the evening train: the sky and smoke at the top, the "
-           "rails at the bottom, the gap at the bottom right."},
+    {"69", "Slide the tiles back into the picture of the evening train: sky and smoke at the top, rails "
+           "below, the gap at the bottom right."},
     {"70", "The caterpillar crawls into the apple and the train runs into the tunnel. Each goes in front "
            "first."},
     {"71", "The painting on the left wall hangs upside down. Turn the phone over to read it, and do what "
            "its man does to the boss below it."},
-    {"72", "Sweep the litter away first. Then tilt the phone to slide the paper screens aside: the fans "
-           "behind them show how to turn the tiles on their side of the door."},
-    {"73", "The chart on the wall has twelve stars laid out like the door's. Follow its path from the red "
-           "sun; the dark stars are only passed over."},
+    {"72", "Sweep the litter first. Then tilt the phone to slide the paper screens aside: the fans behind "
+           "them show how to turn the tiles."},
+    {"73", "The chart has twelve stars laid out like the door's. Follow its path from the red sun; the dark "
+           "stars are only passed over."},
     {"74", "The six panels on the door show one tea bush at different ages. Tap them from the youngest to "
            "the oldest."},
     {"75", "The sign over the little house numbers the toadstools by their spots. Count each cap's spots "
@@ -132,8 +132,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "where its arrow stands on the tablet."},
     {"77", "The keeper's card is a list of turns, one line after another. Each dot is one press of the key "
            "with the same arrow."},
-    {"78", "The button only moves for the panel beside it. Light the stars on the leaves as that panel "
-           "shows them and press; then do the same for the next panel down."},
+    {"78", "Light the stars on the leaves as the panel beside the slide block shows them, then slide the "
+           "block down to the next panel."},
     {"79", "The keeper's board tallies what was seen from the gallery. Count each row and set the window "
            "with the same picture under it."},
     {"80", "The plaque under the painting shows what to do to move it. Behind it the wall shows the door's "
@@ -142,28 +142,28 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "shows them."},
     {"82", "The picture on the drop hangs upside down, with every side bulb lit. Light them all while "
            "you hold the stage the way the picture is."},
-    {"83", "Only the board the carved hand points at takes a tap. The still water gives the boards back as "
-           "they should be, and a reflection is upside down."},
-    {"84", "Tilt the phone to slide the signpost under each column of cars. The paint shop's stand shows "
-           "that column's colours, the upper car for the upper lane."},
-    {"85", "The carving before the gate shows two hands at once: one holds a leaf open while the other "
-           "shoots that leaf's bolt down."},
-    {"86", "The long stone on the floor is painted with the three stones, one after another, from the "
-           "hand onwards. Lift them in that order, and look where the last one lay."},
-    {"87", "The smith's things are missing from the board; only their outlines are left. Find each one on "
-           "the walls and give its token the colour of its handle."},
+    {"83", "Only the board the carved hand points at takes a tap. The still water shows the boards as they "
+           "should be, upside down."},
+    {"84", "Tilt the phone to slide the signpost under each column of cars. The stand shows that column's "
+           "colours, upper car for upper lane."},
+    {"85", "In the plaque's middle picture one hand keeps the leaf pushed into the wall while the other "
+           "brings that side's bolt down."},
+    {"86", "The long stone is painted with the three stones in turn, from the hand onwards. Lift them in "
+           "that order; look where the last lay."},
+    {"87", "Only the outlines of the smith's tools are left on the board. Find each tool on the walls and "
+           "give its token its handle's colour."},
     {"88", "Each tablet on the floor has nine hollows, set out like the keys on the door. Press the key "
            "where each tablet keeps its crystal."},
     {"89", "The smith does not light every lantern each night. Look at the wall above them and at the "
            "cobwebs."},
-    {"90", "Each tile shows something that lives or moves in this cave. Turn each until it hangs the way "
-           "the real thing would: look at the bats and the dripping water."},
-    {"91", "Each ornament spins a few times one way before it swings back. Follow its odd part and count "
-           "the turns; each tablet shows which ornament it counts."},
-    {"92", "The candles over the four pictures count the weeks of Advent. Light the wreath as each week "
-           "shows it and ring the bell, one week after another."},
-    {"93", "Six slates of the floor share a colour with a candle. The pips under the candles give the "
-           "order, and the short ones burn out first: all six must burn at once."},
+    {"90", "Each tile shows something in this cave. Turn each until it hangs the way the real thing does: "
+           "look at the bats and the spring."},
+    {"91", "Each ornament spins a few times one way, then swings back. Follow its odd part and count the "
+           "turns for its tablet."},
+    {"92", "The candles over the pictures count the weeks of Advent. Light the wreath as each week shows it "
+           "and ring the bell, week by week."},
+    {"93", "Six floor slates share a colour with a candle. The pips give the order, and short candles burn "
+           "out first: all six must burn at once."},
     {"94", "Look closely at the finished quilt by the wall: which patches never touch on it, and which "
            "may meet corner to corner?"},
     {"95", "The lift has stopped above this floor, and this room has no door but the lift's. Bring the car "
@@ -172,10 +172,10 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "each time in turn and ring the bell."},
     {"97", "The snowball is frozen to the drift: the snow globe knows what frees it. Then it needs firm "
            "pushes along its groove."},
-    {"98", "Bubbles rise to whichever edge of the phone is up. Turn it so the outlet lies above a bubble, "
-           "and clear its way first."},
+    {"98", "Hold the phone up or on its side as the neon card shows, then tap: a bubble rises one cell. Turn "
+           "it so the outlet lies above a bubble."},
     {"99", "The knight leaps as in chess, and each landing greys its square or clears it again: land "
            "on every square an odd number of times."},
-    {"100", "Read the curtain's six pictures in rows and take the first letter of each. Find those letters "
-            "among the vials, in order."},
+    {"100", "The six numbered pictures give the six letters by their first letters. Find them among the "
+            "vials in number order."},
 }};

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 using nlohmann::json;
 namespace fs = std::filesystem;
@@ -65,4 +66,14 @@ TEST_F(SavedGame, AFlagMakesItsRecordUnlockedAndKeepsTheOthers) {
     EXPECT_EQ(list[3], (json{{"unlocked", true}, {"completed", true}}));
     Configurations::setFlag(list, 101, "unlocked");
     EXPECT_EQ(list.size(), 101u);
+}
+
+// The hint box holds 8 to 134 characters; every door has its own hint, under its own number.
+TEST(LevelHints, EachDoorHasAHintThatFitsTheBox) {
+    for (std::size_t i = 0; i < Configurations::LEVEL_HINTS.size(); ++i) {
+        const LevelHint& h = Configurations::LEVEL_HINTS[i];
+        EXPECT_EQ(h.id, std::to_string(i + 1));
+        EXPECT_GE(h.hint.size(), 8u) << "door " << h.id;
+        EXPECT_LE(h.hint.size(), 134u) << "door " << h.id << ": " << h.hint;
+    }
 }
