@@ -42,8 +42,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"26", "Each shelf and plinth beside the door has a seed packet pinned over it. Stand each pot where "
            "its flowers are pictured."},
     {"27", "Follow the bell's wire down the dresser: find the button it leads to, then try the door."},
-    {"28", "Tap each piece again and again along its dotted trail to the snowman's outline, in the order "
-           "of the drawing on the gate."},
+    {"28", "Hop each piece over its numbered stones to the snowman's outline; the drawing on the gate "
+           "says which must stand first."},
     {"29", "Read the poster on the left: sweep the cloth from the glass down the chute to the tray, ten "
            "times, then keep a hand on it."},
     {"30", "Paint has run out from under the painting. Slide it along its rail to see what it hides, and "
