@@ -30,7 +30,9 @@ public:
         _sol1 = make<Image>(Assets::texture("white84"));
         _sol1->setScaleX(-HINT_SCALE);
         _sol1->setScaleY(HINT_SCALE);
-        _sol1->setPosition(135 + _sol1->width() * HINT_SCALE, 270);
+        // Mirrored, it hangs to the left of its x: its shown width puts its left edge at 135, over the
+        // lower one.
+        _sol1->setPosition(135 + _sol1->width(), 270);
         addChild(_sol1);
         _sol2 = make<Image>(Assets::texture("white84"));
         _sol2->setScale(HINT_SCALE);

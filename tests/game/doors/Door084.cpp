@@ -12,3 +12,21 @@ static const bool added = addDoorCase({
     .answer = {"tap 286 228", "wait 0.4"},
     .arrowTap = "tap 161 190",
 });
+
+#include "../GameFixture.h"
+
+// The card's two cars stand one over the other: the mirrored upper one has its left edge at 135 like
+// the lower one, not pushed to the right by its scale counted twice.
+TEST_F(GameTest, Door84CardCarsStandOneOverTheOther) {
+    run("door 84");
+    const nlohmann::json scene = run("scene");
+    std::vector<double> lefts;
+    for (const auto& o : scene["objects"]) {
+        if (o["texture"] == "white84" && o["w"].get<double>() > 60) {
+            lefts.push_back(o["x"].get<double>());
+        }
+    }
+    ASSERT_EQ(lefts.size(), 2u);
+    EXPECT_NEAR(lefts[0], 135, 0.01);
+    EXPECT_NEAR(lefts[1], 135, 0.01);
+}
