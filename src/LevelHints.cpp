@@ -138,13 +138,13 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "with the same picture under it."},
     {"80", "The plaque under the painting shows what to do to move it. Behind it the wall shows the door's "
            "panes, some lit: light the same ones."},
-    {"81", "The board's number picks a lamp, counted from the left. Hang the lamps as the troupe's poster "
-           "shows them."},
+    {"81", "The bell push's number picks a lamp, counted from the left. Count each lamp's steps on the "
+           "troupe's poster."},
     {"82", "The picture on the drop hangs upside down, with every side bulb lit. Light them all while "
            "you hold the stage the way the picture is."},
     {"83", "Only the board the carved hand points at takes a tap. The still water shows the boards as they "
            "should be, upside down."},
-    {"84", "Tilt the phone to slide the signpost under each column of cars. The stand shows that column's "
+    {"84", "Tilt the phone to roll the signpost under each column of cars. The card shows that column's "
            "colours, upper car for upper lane."},
     {"85", "In the plaque's middle picture one hand keeps the leaf pushed into the wall while the other "
            "brings that side's bolt down."},
@@ -168,10 +168,10 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "may meet corner to corner?"},
     {"95", "The lift has stopped above this floor, and this room has no door but the lift's. Bring the car "
            "down to you."},
-    {"96", "Each clock in the shop has a plate that gives its place in the round. Set the door's clock to "
-           "each time in turn and ring the bell."},
-    {"97", "The snowball is frozen to the drift: the snow globe knows what frees it. Then it needs firm "
-           "pushes along its groove."},
+    {"96", "Each clock's plate gives its place in the round and its time. Set the door's clock to each "
+           "time in turn, then ring the bell."},
+    {"97", "The board under the snow globe says how to free the snowball. Then one firm push a mark "
+           "along its groove."},
     {"98", "Hold the phone up or on its side as the neon card shows, then tap: a bubble rises one cell. Turn "
            "it so the outlet lies above a bubble."},
     {"99", "The knight leaps as in chess, and each landing greys its square or clears it again: land "
