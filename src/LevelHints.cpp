@@ -42,8 +42,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"26", "Each shelf and plinth beside the door has a seed packet pinned over it. Stand each pot where "
            "its flowers are pictured."},
     {"27", "Follow the bell's wire down the dresser: find the button it leads to, then try the door."},
-    {"28", "Hop each piece over its numbered stones to the snowman's outline; the drawing on the gate "
-           "says which must stand first."},
+    {"28", "Count the little hops in the drawing on the gate: each piece needs that many taps, and the "
+           "rows say which must stand first."},
     {"29", "Read the poster on the left: sweep the cloth from the glass down the chute to the tray, ten "
            "times, then keep a hand on it."},
     {"30", "Paint has run out from under the painting. Slide it along its rail to see what it hides, and "
@@ -101,8 +101,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "card on the rock shows."},
     {"61", "A clock's weight runs down as the hours pass. Let each weight down one notch for every hour its "
            "clock has run since twelve."},
-    {"62", "Scrub the sign over the door to and fro with the keeper's sponge. It shows which creature goes "
-           "in each frame, either side of the door."},
+    {"62", "Sweep the keeper's sponge in long strokes from the sign's worn left end right across it. It "
+           "shows which creature goes in each frame."},
     {"63", "Do as the alarm clock does to knock the hatch open. It closes fast: feed it all eight cogs "
            "before it shuts."},
     {"64", "Follow the school from the chest to the cave. Each fish swims one way: press the button that "
