@@ -273,11 +273,10 @@ void Engine::run() {
     }
 }
 
-void Engine::runFrames(int frames) {
-    for (int i = 0; i < frames; ++i) {
+void Engine::advance(int steps) {
+    for (int i = 0; i < steps; ++i) {
         _device.sleepMs(STEP_MS);
         step();
-        render();
     }
 }
 

@@ -68,8 +68,9 @@ public:
     void render(bool force = false);
     /// The real loop: steps on the device clock, draws, sleeps, until the device asks to quit.
     void run();
-    /// Steps and draws `frames` times, moving the device's clock on (the headless driver).
-    void runFrames(int frames);
+    /// Moves the device's clock on and runs `steps` steps of logic without drawing (the headless driver,
+    /// which draws once a command).
+    void advance(int steps);
     std::uint64_t framesDrawn() const { return _framesDrawn; }
 
     // Used by Scope.

@@ -98,6 +98,7 @@ Driver::Driver(const Options& options) {
                                      [](const std::string& m) { std::cerr << "quillmarsh: " << m << '\n'; });
     _engine = std::make_unique<Engine>(*_device, Size{320, 480});
     _engine->assets().setSynchronous(true);
+    _engine->assets().watchTextureLookups(options.textureLookups);
     _main = std::make_unique<Main>(*_engine, *_store,
                                    Outside{.addresses = options.addresses,
                                            .advertAppId = options.advertAppId,
@@ -129,7 +130,7 @@ void Driver::frames(int n) {
             e.ax = _tilt->x, e.ay = _tilt->y, e.az = _tilt->z;
             _device->push(e);
         }
-        _engine->runFrames(1);
+        _engine->advance(1);
     }
 }
 
@@ -249,7 +250,7 @@ std::optional<json> Driver::run(const std::string& raw) {
             e.kind = K::Accelerometer;
             e.ax = e.ay = e.az = 1;
             _device->push(e);
-            _engine->runFrames(1);
+            _engine->advance(1);
         }
     } else if (cmd == "back") {
         noMore();
@@ -279,6 +280,9 @@ std::optional<json> Driver::run(const std::string& raw) {
     } else {
         throw std::invalid_argument("unknown command '" + cmd + "'");
     }
+    // Drawing is by far the dearest part of a step under the software renderer, and nobody sees the
+    // frames inside a command, so the screen is drawn once, as the command leaves it.
+    _engine->render();
     return answer(withObjects);
 }
 
