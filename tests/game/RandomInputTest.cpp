@@ -10,13 +10,14 @@
 // Seeded random input on every door: up to three fingers, the sensor, the hint, the skip, the message
 // box's buttons, home and back, at any moment. The sanitizer build turns a use after free or a leak into
 // a failure; the test itself checks that nothing keeps a door alive once it is left. QM_RANDOM_INPUTS
-// sets how many inputs a door gets (a short spell by default).
+// sets how many inputs a door gets (a short spell by default); for a long spell, QM_RANDOM_DRAW_EVERY=N
+// draws the screen after every N-th input only.
 
 namespace {
 
-int inputsPerDoor() {
-    const char* set = std::getenv("QM_RANDOM_INPUTS");
-    return set ? std::max(1, std::atoi(set)) : 80;
+int setting(const char* name, int fallback) {
+    const char* set = std::getenv(name);
+    return set ? std::max(1, std::atoi(set)) : fallback;
 }
 
 class RandomCommands {
@@ -98,9 +99,10 @@ TEST_P(RandomInput, NoInputCrashesADoorOrKeepsItAliveOnceLeft) {
     const int door = GetParam();
     Configurations::addUserCoins(1'000'000); // so that hints and skips are bought, not only offered
     RandomCommands commands(static_cast<unsigned>(door) * 7919u);
+    driver->drawEvery(setting("QM_RANDOM_DRAW_EVERY", 1));
     run("door " + std::to_string(door));
     std::weak_ptr<qm::State> visit = driver->engine().statePtr();
-    for (int i = 0, n = inputsPerDoor(); i < n; ++i) {
+    for (int i = 0, n = setting("QM_RANDOM_INPUTS", 80); i < n; ++i) {
         std::string command = commands.next();
         run(command);
         if (driver->engine().statePtr() == visit.lock()) {

@@ -282,7 +282,10 @@ std::optional<json> Driver::run(const std::string& raw) {
     }
     // Drawing is by far the dearest part of a step under the software renderer, and nobody sees the
     // frames inside a command, so the screen is drawn once, as the command leaves it.
-    _engine->render();
+    if (++_sinceDrawn >= _drawEvery) {
+        _sinceDrawn = 0;
+        _engine->render();
+    }
     return answer(withObjects);
 }
 

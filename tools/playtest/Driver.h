@@ -5,7 +5,9 @@
 #include "engine/Store.h"
 #include "platform/headless/HeadlessDevice.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -24,6 +26,8 @@ public:
         Addresses addresses;
         std::string advertAppId, interstitialUnitId; // set: the game's own adverts
         std::shared_ptr<AdvertService> adverts;      // a stand-in service instead
+        /// Called with every texture name the game asks for, from the loading screen on.
+        std::function<void(const std::string&)> textureLookups;
     };
 
     explicit Driver(const Options& options);
@@ -40,6 +44,9 @@ public:
     void frames(int n);
     /// Stops the tilt readings, as at the start before any `tilt`.
     void clearTilt() { _tilt.reset(); }
+    /// Draws the screen after every `commands`-th command only (1, every command, at first): a long
+    /// spell of input that nobody looks at goes many times faster. A shot always draws.
+    void drawEvery(int commands) { _drawEvery = std::max(1, commands); }
 
 private:
     nlohmann::json answer(bool withObjects);
@@ -52,5 +59,7 @@ private:
     std::unique_ptr<Main> _main;
     std::filesystem::path _tempStore;
     std::optional<qm::Acceleration> _tilt;
+    int _drawEvery = 1;
+    int _sinceDrawn = 0;
     std::map<int, qm::Point> _fingers;
 };

@@ -364,6 +364,14 @@ void SdlDevice::openUrl(const std::string& url) {
     }
 }
 
+std::string SdlDevice::rendererName() const {
+    SDL_RendererInfo info{};
+    if (!_sdlRenderer || SDL_GetRendererInfo(_sdlRenderer, &info) != 0 || !info.name) {
+        return "unknown";
+    }
+    return info.name;
+}
+
 void SdlDevice::keepAwake() {
     SDL_DisableScreenSaver();
 }

@@ -48,6 +48,8 @@ public:
     bool quitRequested() override;
     std::uint32_t seed() override { return _seed; }
     std::filesystem::path appFolder() override { return _appFolder; }
+    /// The name of the SDL renderer that was picked, such as "opengl" or "software".
+    std::string rendererName() const;
 
 private:
     SdlDevice() = default;
