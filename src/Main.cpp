@@ -16,7 +16,6 @@ using namespace qm;
 
 namespace {
 
-constexpr const char* MUSIC_FILE = "Secret Agent Theme";
 constexpr const char* WALKTHROUGH_PAGE = "walkthrough.html";
 
 /// A file's address for the browser, each part of its path percent-encoded.
@@ -28,15 +27,8 @@ std::string fileAddress(const std::filesystem::path& file) {
     return address;
 }
 
-struct SoundRow {
-    const char* key;
-    const char* source; // a file of the sounds folder, or a sound built into the program
-    bool builtIn;
-    float volume;
-};
-
 // The sound table, in the order of registration; "bgMusic" comes first, on its own.
-constexpr SoundRow SOUND_TABLE[] = {
+constexpr Main::SoundRow SOUND_TABLE[] = {
     {"btnClick", "CLCIK", false, 1},
     {"pinClick", "button", false, 1.5f},
     {"coins", "Coins", false, 0.9f},
@@ -77,6 +69,10 @@ std::shared_ptr<Texture> builtinTexture(Device& device, const std::string& file,
 }
 
 } // namespace
+
+std::span<const Main::SoundRow> Main::soundTable() {
+    return SOUND_TABLE;
+}
 
 Main::Main(Engine& engine, Store& store, Outside outside)
     : _engine(engine), _store(store), _addresses(std::move(outside.addresses)),
@@ -304,8 +300,14 @@ void Main::checkLevelAssetsTriggered(int levelNr) {
         },
         [this, levelNr](const std::string& file, const std::string& why) {
             // A broken door never leaves the player under the loading screen.
+            // The notice names the file as installed, not by wherever the game happens to live.
+            std::filesystem::path shown =
+                std::filesystem::path(file).lexically_relative(_engine.device().appFolder());
+            if (shown.empty() || *shown.begin() == "..") {
+                shown = file;
+            }
             std::string message =
-                "Door " + std::to_string(levelNr) + " could not be loaded: " + file + ": " + why;
+                "Door " + std::to_string(levelNr) + " could not be loaded: " + shown.string() + ": " + why;
             std::cerr << "quillmarsh: " << message << '\n';
             _failedFolders[levelNr] = message;
             if (_levelNrToOpenAfterAssetsLoaded == levelNr) {

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,18 @@ public:
     Main& operator=(const Main&) = delete;
 
     static Main& instance() { return *_instance; }
+
+    /// The file of the sounds folder that "bgMusic" streams.
+    static constexpr const char* MUSIC_FILE = "Secret Agent Theme";
+    /// A key of the sound table and what it plays.
+    struct SoundRow {
+        const char* key;
+        const char* source; // a file of the sounds folder, or a sound built into the program
+        bool builtIn;
+        float volume;
+    };
+    /// Every key but "bgMusic", in the order of registration.
+    static std::span<const SoundRow> soundTable();
 
     /// The game cannot go on (a shared picture, font or sound is missing or broken): why.
     const std::string& fatalError() const { return _fatalError; }

@@ -3,9 +3,12 @@
 #include "engine/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace qm {
@@ -27,6 +30,96 @@ std::optional<std::vector<std::byte>> readFile(const fs::path& file) {
     std::transform(chars.begin(), chars.end(), bytes.begin(),
                    [](char c) { return static_cast<std::byte>(c); });
     return bytes;
+}
+
+/// The CRC of an Ogg page: polynomial 0x04C11DB7, no reflection, starting from 0.
+std::uint32_t oggCrc(const std::byte* data, std::size_t size) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t r = i << 24;
+            for (int k = 0; k < 8; ++k) {
+                r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
+            }
+            t[i] = r;
+        }
+        return t;
+    }();
+    std::uint32_t crc = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc = (crc << 8) ^ table[((crc >> 24) ^ std::to_integer<std::uint32_t>(data[i])) & 0xFF];
+    }
+    return crc;
+}
+
+std::uint32_t littleEndian32(const std::vector<std::byte>& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 4; i-- > 0;) {
+        v = v << 8 | std::to_integer<std::uint32_t>(bytes.at(at + i));
+    }
+    return v;
+}
+
+bool startsWith(const std::vector<std::byte>& bytes, std::size_t at, std::string_view tag) {
+    if (bytes.size() < at + tag.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < tag.size(); ++i) {
+        if (bytes[at + i] != static_cast<std::byte>(tag[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Why a sound file cannot be whole, or empty. A mixer may play a cut-off file up to its cut, or, in
+/// silence, never look inside: every page of an Ogg file is checked against its CRC, and its last page
+/// must end the stream; a WAV file must be as long as its header says.
+std::string soundFault(const std::vector<std::byte>& bytes, const std::string& ext) {
+    if (ext == ".wav") {
+        if (!startsWith(bytes, 0, "RIFF") || !startsWith(bytes, 8, "WAVE")) {
+            return "the sound is not a WAV file";
+        }
+        if (bytes.size() < std::size_t{littleEndian32(bytes, 4)} + 8) {
+            return "the sound is cut off";
+        }
+        return {};
+    }
+    if (!startsWith(bytes, 0, "OggS")) {
+        return "the sound is not an Ogg file";
+    }
+    std::size_t at = 0;
+    bool ended = false;
+    while (at < bytes.size()) {
+        if (!startsWith(bytes, at, "OggS")) {
+            return "the sound is damaged";
+        }
+        if (bytes.size() < at + 27) {
+            return "the sound is cut off";
+        }
+        std::size_t segments = std::to_integer<std::size_t>(bytes[at + 26]);
+        std::size_t header = 27 + segments;
+        if (bytes.size() < at + header) {
+            return "the sound is cut off";
+        }
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < segments; ++i) {
+            body += std::to_integer<std::size_t>(bytes[at + 27 + i]);
+        }
+        if (bytes.size() < at + header + body) {
+            return "the sound is cut off";
+        }
+        std::vector<std::byte> page(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                    bytes.begin() + static_cast<std::ptrdiff_t>(at + header + body));
+        std::uint32_t stored = littleEndian32(page, 22);
+        std::fill(page.begin() + 22, page.begin() + 26, std::byte{0});
+        if (oggCrc(page.data(), page.size()) != stored) {
+            return "the sound is damaged";
+        }
+        ended = (std::to_integer<unsigned>(bytes[at + 5]) & 0x04) != 0;
+        at += header + body;
+    }
+    return ended ? "" : "the sound is cut off";
 }
 
 double nowMs() {
@@ -180,7 +273,7 @@ void AssetManager::advance(double budgetMs) {
                     std::transform(bytes->begin(), bytes->end(), std::back_inserter(text),
                                    [](std::byte b) { return static_cast<char>(b); });
                 }
-                TexturePtr page = texture(f.stem().string());
+                TexturePtr page = find(f.stem().string());
                 std::string error = !bytes  ? "the file cannot be read"
                                     : !page ? "its page picture is missing"
                                             : "";
@@ -200,6 +293,13 @@ void AssetManager::advance(double budgetMs) {
                 const fs::path& f = job->sounds[job->nextSound++];
                 std::string name = f.stem().string();
                 bool music = std::find(_musicNames.begin(), _musicNames.end(), name) != _musicNames.end();
+                auto bytes = readFile(f);
+                std::string fault =
+                    bytes ? soundFault(*bytes, f.extension().string()) : "the file cannot be read";
+                if (!fault.empty()) {
+                    fail(*job, f.string(), fault);
+                    break;
+                }
                 SoundHandle h = music ? _device.audio().loadMusic(f) : _device.audio().loadEffect(f);
                 if (h == 0) {
                     fail(*job, f.string(), "the sound cannot be decoded");
@@ -233,6 +333,13 @@ void AssetManager::advance(double budgetMs) {
 }
 
 TexturePtr AssetManager::texture(const std::string& name) const {
+    if (_textureWatcher) {
+        _textureWatcher(name);
+    }
+    return find(name);
+}
+
+TexturePtr AssetManager::find(const std::string& name) const {
     auto it = _textures.find(name);
     return it == _textures.end() ? nullptr : it->second;
 }

@@ -47,6 +47,11 @@ public:
     bool busy() const { return !_jobs.empty(); }
 
     TexturePtr texture(const std::string& name) const;
+    /// Called with every name asked of `texture`, known or not, so that a test can match what the game
+    /// asks for with what the folders hold.
+    void watchTextureLookups(std::function<void(const std::string& name)> watcher) {
+        _textureWatcher = std::move(watcher);
+    }
     std::vector<std::string> textureNames() const;
     void addTexture(const std::string& name, TexturePtr texture) {
         texture->name = name;
@@ -77,6 +82,7 @@ private:
 
     void worker();
     void fail(Job& job, const std::string& file, const std::string& why);
+    TexturePtr find(const std::string& name) const;
 
     Device& _device;
     int _scale;
@@ -86,6 +92,7 @@ private:
     std::map<std::string, SoundHandle> _sounds;
     std::map<std::string, bool> _soundIsMusic;
     std::vector<std::string> _musicNames;
+    std::function<void(const std::string&)> _textureWatcher;
     int _nextJob = 1;
     bool _synchronous = false;
 

@@ -74,6 +74,7 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view fnt, const Textur
     std::istringstream in{std::string(fnt)};
     std::string line;
     bool sawCommon = false;
+    std::optional<float> count;
     while (std::getline(in, line)) {
         std::string_view l = line;
         if (l.starts_with("info ")) {
@@ -83,6 +84,8 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view fnt, const Textur
             font->_lineHeight = number(l, "lineHeight").value_or(0);
             font->_base = number(l, "base").value_or(0);
             sawCommon = true;
+        } else if (l.starts_with("chars ")) {
+            count = number(l, "count");
         } else if (l.starts_with("char ")) {
             auto id = number(l, "id"), x = number(l, "x"), y = number(l, "y");
             auto w = number(l, "width"), h = number(l, "height");
@@ -114,6 +117,12 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view fnt, const Textur
     }
     if (!sawCommon || font->_size <= 0 || font->_glyphs.empty()) {
         error = "not a bitmap font description";
+        return nullptr;
+    }
+    // A description cut off between two glyph lines reads well up to the cut; its count tells.
+    if (count && static_cast<std::size_t>(*count) != font->_glyphs.size()) {
+        error = "the description is cut off: " + std::to_string(font->_glyphs.size()) + " of " +
+                std::to_string(static_cast<std::size_t>(*count)) + " glyphs";
         return nullptr;
     }
     // The description counts in pixels of its page; the game counts in points.

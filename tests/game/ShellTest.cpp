@@ -2,6 +2,7 @@
 #include "GameFixture.h"
 
 #include <fstream>
+#include <string>
 
 using nlohmann::json;
 
@@ -64,18 +65,40 @@ namespace {
 struct BrokenInstall {
     std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("qm-install-" + std::to_string(::getpid()));
-    explicit BrokenInstall(const std::filesystem::path& from) {
+    /// `withDoorOne` copies door 1's folder too; without it the door has none.
+    explicit BrokenInstall(const std::filesystem::path& from, bool withDoorOne = false) {
         namespace fs = std::filesystem;
         fs::remove_all(root);
         fs::create_directories(root);
         fs::copy(from / "assets", root / "assets", fs::copy_options::recursive);
+        fs::copy(from / "sounds", root / "sounds", fs::copy_options::recursive);
         fs::create_directories(root / "roomAssets" / "1x");
         fs::create_directory_symlink(fs::canonical(from / "roomAssets" / "1x" / "general"),
                                      root / "roomAssets" / "1x" / "general");
-        fs::create_directory_symlink(fs::canonical(from / "sounds"), root / "sounds");
+        if (withDoorOne) {
+            fs::copy(from / "roomAssets" / "1x" / "1", root / "roomAssets" / "1x" / "1",
+                     fs::copy_options::recursive);
+        }
     }
     ~BrokenInstall() { std::filesystem::remove_all(root); }
 };
+
+enum class Damage { CutInHalf, Garbled };
+
+/// Cuts the file at half its length, or turns a run of bytes in its middle into others.
+void damage(const std::filesystem::path& file, Damage how) {
+    std::string bytes(std::filesystem::file_size(file), '\0');
+    std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_GT(bytes.size(), 200u) << file;
+    if (how == Damage::CutInHalf) {
+        bytes.resize(bytes.size() / 2);
+    } else {
+        for (std::size_t i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i) {
+            bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+        }
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 std::filesystem::path installed() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -107,6 +130,74 @@ TEST(BrokenAssets, AMissingDoorFolderLeadsHomeWithAMessage) {
     ASSERT_TRUE(a["popup"].is_string());
     EXPECT_NE(a["popup"].get<std::string>().find("Door 1 could not be loaded"), std::string::npos);
 }
+
+struct BrokenFile {
+    const char* what;
+    std::string file; // under the install; for door 1's folder, "*.png" is its first picture
+    Damage how;
+};
+
+void PrintTo(const BrokenFile& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class BrokenShared : public ::testing::TestWithParam<BrokenFile> {};
+
+// A shared file that is cut off or garbled ends the game at the loading screen, with the file named.
+TEST_P(BrokenShared, EndsTheGameNamingTheFile) {
+    const BrokenFile& c = GetParam();
+    BrokenInstall install(installed());
+    damage(install.root / c.file, c.how);
+    Driver::Options o;
+    o.appFolder = install.root;
+    Driver driver(o);
+    ASSERT_TRUE(driver.failed()) << c.file << " went unnoticed";
+    std::string name = std::filesystem::path(c.file).filename().string();
+    EXPECT_NE(driver.main().fatalError().find(name), std::string::npos) << driver.main().fatalError();
+    EXPECT_TRUE(driver.device().quitRequested());
+}
+
+const BrokenFile BROKEN_SHARED[] = {
+    {"PictureCut", "assets/1x/popupBg.png", Damage::CutInHalf},
+    {"FontCut", "assets/1x/colfaxMedium.fnt", Damage::CutInHalf},
+    {"FontGarbled", "assets/1x/colfaxMedium.fnt", Damage::Garbled},
+    {"SoundCut", "sounds/CLCIK.ogg", Damage::CutInHalf},
+    {"SoundGarbled", "sounds/CLCIK.ogg", Damage::Garbled},
+    {"MusicCut", "sounds/Secret Agent Theme.ogg", Damage::CutInHalf},
+};
+INSTANTIATE_TEST_SUITE_P(BrokenAssets, BrokenShared, ::testing::ValuesIn(BROKEN_SHARED),
+                         [](const auto& p) { return std::string(p.param.what); });
+
+class BrokenDoorPicture : public ::testing::TestWithParam<Damage> {};
+
+// A door's own picture that is broken leads home with a notice naming it.
+TEST_P(BrokenDoorPicture, LeadsHomeWithANoticeNamingTheFile) {
+    BrokenInstall install(installed(), true);
+    std::filesystem::path folder = install.root / "roomAssets" / "1x" / "1", picture;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".png" && (picture.empty() || entry.path() < picture)) {
+            picture = entry.path();
+        }
+    }
+    damage(picture, GetParam());
+    Driver::Options o;
+    o.appFolder = install.root;
+    Driver driver(o);
+    ASSERT_FALSE(driver.failed()) << driver.main().fatalError();
+    driver.run("door 1");
+    nlohmann::json a = *driver.run("wait 1");
+    EXPECT_EQ(a["screen"], "home");
+    ASSERT_TRUE(a["popup"].is_string());
+    std::string notice = a["popup"];
+    EXPECT_NE(notice.find("Door 1 could not be loaded"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("roomAssets/1x/1/" + picture.filename().string()), std::string::npos) << notice;
+    EXPECT_EQ(notice.find(install.root.string()), std::string::npos)
+        << "the notice names the file as installed";
+}
+
+INSTANTIATE_TEST_SUITE_P(BrokenAssets, BrokenDoorPicture,
+                         ::testing::Values(Damage::CutInHalf, Damage::Garbled),
+                         [](const auto& p) { return p.param == Damage::CutInHalf ? "Cut" : "Garbled"; });
 
 TEST(Logo, KeepsItsSizeInPointsWhateverThePictureScale) {
     // 480x720 takes the 1x loading pictures but the 2x asset folders.
