@@ -66,7 +66,7 @@ public:
         noteFonts();
     }
     ~Player() {
-        auto last = std::move(_driver); // the game's last lookups go to no one
+        auto last = std::move(_driver); // what the game looks up as it closes counts as the shell's
     }
 
     json run(const std::string& line) {
