@@ -94,6 +94,9 @@ public:
     virtual void loaderThreadEnds() {}
     virtual void openUrl(const std::string& url) = 0;
     virtual void keepAwake() = 0;
+    /// True once after the screen lost what it showed (uncovered, resized) or what the device draws over
+    /// it changed: the next frame is then drawn even though nothing in the scene moved.
+    virtual bool takeRedrawRequest() { return false; }
     virtual void quit() = 0;
     virtual bool quitRequested() = 0;
     virtual std::uint32_t seed() = 0;

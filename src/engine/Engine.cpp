@@ -233,7 +233,8 @@ void Engine::step() {
 }
 
 void Engine::render(bool force) {
-    if (!force && DisplayObject::revision() == _drawnRevision) {
+    bool asked = _device.takeRedrawRequest();
+    if (!force && !asked && DisplayObject::revision() == _drawnRevision) {
         return;
     }
     _drawnRevision = DisplayObject::revision();

@@ -155,7 +155,9 @@ bool SdlDevice::open(const SdlOptions& options, std::string& error) {
     }
 
     _input = std::make_unique<DesktopInput>(_width, _height);
-    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, _width, _height, true);
+    // Frames go straight to the window: a phone screen kept aside would cost a whole extra copy of every
+    // frame. What the window loses is drawn again by the game when it asks (takeRedrawRequest).
+    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, _width, _height, false);
     _renderer->setOverlay([this](SDL_Renderer* r) { drawRings(r); });
     _renderer->beginFrame();
     _renderer->endFrame();
@@ -223,8 +225,8 @@ void SdlDevice::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
-            // A still scene is not redrawn by the game, so the window shows its last frame again.
-            _renderer->presentAgain();
+            // A still scene is not redrawn by the game unless asked: the window has lost its picture.
+            _redraw = true;
             break;
         default:
             break;
@@ -283,7 +285,7 @@ void SdlDevice::handle(const SDL_Event& event) {
             }
         } else if (event.button.button == SDL_BUTTON_RIGHT && down) {
             _input->rightClick(p);
-            _renderer->presentAgain();
+            _redraw = true; // the rings are drawn over each frame
         }
         break;
     }

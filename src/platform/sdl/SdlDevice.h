@@ -44,6 +44,7 @@ public:
     void loaderThreadEnds() override;
     void openUrl(const std::string& url) override;
     void keepAwake() override;
+    bool takeRedrawRequest() override { return std::exchange(_redraw, false); }
     void quit() override { _quit = true; }
     bool quitRequested() override;
     std::uint32_t seed() override { return _seed; }
@@ -74,6 +75,7 @@ private:
     std::filesystem::path _appFolder;
     bool _quit = false;
     bool _quitSent = false;
+    bool _redraw = false;
 };
 
 } // namespace qm
