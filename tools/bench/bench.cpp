@@ -91,7 +91,7 @@ struct Figure {
 
 void print(const std::vector<Figure>& figures) {
     for (const Figure& f : figures) {
-        std::printf("%-34s %-52s %-48s %s\n", f.what.c_str(), f.measured.c_str(), f.bar.c_str(),
+        std::printf("%-36s %-62s %-46s %s\n", f.what.c_str(), f.measured.c_str(), f.bar.c_str(),
                     f.pass ? "PASS" : "MISS");
     }
 }
@@ -180,7 +180,7 @@ std::vector<Figure> measure(bool quick) {
                        fixed(idleCpu, 1) + " ms/s (" + std::to_string(game["idleFrames"].get<int>()) +
                            " frames drawn) vs bare at 60 fps " + fixed(bareCpu, 1) +
                            " ms/s = " + fixed(ratio(idleCpu, bareCpu), 2) + "x",
-                       "at most 1.05x (5% more than bare)", idleCpu <= 1.05 * bareCpu});
+                       "at most 1.05x (5% over bare)", idleCpu <= 1.05 * bareCpu});
     figures.push_back({"start to home screen",
                        fixed(gameStart, 0) + " ms vs bare start to first frame " + fixed(bareStart, 0) +
                            " ms = " + fixed(ratio(gameStart, bareStart), 2) + "x",
