@@ -189,8 +189,13 @@ kill "$gamepid"
 wait "$gamepid" 2>/dev/null || true
 gamepid=""
 
+# Each door pays its hundred coins once, when it opens.
+if [ ${#failed[@]} -eq 0 ] && ! jq -e '.usersCoins == 700' <<<"$(saved)" >/dev/null; then
+    echo "expected 700 coins for the seven doors"
+    failed+=("coins")
+fi
 if [ ${#failed[@]} -gt 0 ]; then
-    echo "doors that stayed shut in the window: ${failed[*]}"
+    echo "failed in the window: ${failed[*]}"
     echo "saved game: $(saved)"
     cat "$work/game.log"
     exit 1
