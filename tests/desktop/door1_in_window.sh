@@ -4,17 +4,19 @@
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
-display=:$((50 + RANDOM % 400))
 cleanup() {
     kill "${gamepid:-}" "${xpid:-}" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The server picks a free display itself and writes its number once it takes connections, so that runs
+# side by side never share one.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xpid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "the virtual display did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -1 "$work/display")
 
 SDL_AUDIODRIVER=dummy "$game" --window 320x480 --store "$work/store" >"$work/game.log" 2>&1 &
 gamepid=$!
