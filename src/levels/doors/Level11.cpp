@@ -45,7 +45,7 @@ private:
     }
 
     void onKey1Touched(const TouchEvent& e) {
-        if (!e.began() || isOpened()) {
+        if (!e.began()) {
             return;
         }
         playSound("itemTaken");
@@ -56,7 +56,7 @@ private:
     }
 
     void onKey2Touched(const TouchEvent& e) {
-        if (!e.began() || isOpened()) {
+        if (!e.began()) {
             return;
         }
         _slotKey->clearTouchHandler();
