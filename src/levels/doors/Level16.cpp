@@ -58,21 +58,13 @@ private:
         scope().tween(_magnifier, 0.3).moveTo(TARGET.x, TARGET.y).scaleTo(1);
         scope().tween(_cross, 0.3).to(Prop::Alpha, 1);
         _magnifier->clearTouchHandler();
-        _snapped = true;
         openDoorsAfter(300ms);
     }
 
     void cuickComplete() override {
         _stopped = true;
         _rug->clearTouchHandler();
-        if (!_magnifier->hasTouchHandler()) {
-            return;
-        }
-        _magnifier->clearTouchHandler();
-        // A skip in the middle of a drag lets the glass go where it is.
-        if (!_snapped && (_magnifier->scaleX() != 1 || _magnifier->scaleY() != 1)) {
-            zoomOutItem(_magnifier);
-        }
+        _magnifier->clearTouchHandler(); // the glass and the mark stay as they are
     }
 
     std::shared_ptr<Image> _cross, _magnifier, _rug;
@@ -80,7 +72,6 @@ private:
                         {.hits = [this](const DisplayPtr& glass) { return overTheMark(glass); },
                          .onHit = [this](const DisplayPtr&) { onGlassOverTheMark(); },
                          .snapWhileMoving = true}};
-    bool _snapped = false;
     bool _stopped = false;
 };
 
