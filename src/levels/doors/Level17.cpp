@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 using namespace qm;
 
@@ -26,6 +27,13 @@ public:
             cnt->setPosition(d.start.x + image->width() / 2, d.start.y + image->height() / 2);
             cnt->setTouchHandler([this, i](const TouchEvent& e) { onDuckTouched(e, i); });
             _ducks[i] = cnt;
+            // Each duck keeps its own grab, so that two fingers can carry two ducks without a jump.
+            _drags.emplace_back(
+                *this, ZoomDrag::Options{.zoom = 1.2f,
+                                         .zoomTime = 0.1,
+                                         .hits = [](const DisplayPtr& duck) { return placeOf(*duck) != 0; },
+                                         .onHit = [this](const DisplayPtr& duck) { onDuckLanded(duck); },
+                                         .zoomOutTime = 0.1});
         }
         ALevel::initialize();
         // Over the toolbar, so a duck can be carried anywhere, but under the hint and skip buttons.
@@ -84,7 +92,7 @@ private:
         if (e.began()) {
             duck->setName("0");
         }
-        _drag.handle(e, duck);
+        _drags[i].handle(e, duck);
         if (e.ended() && solved()) {
             openDoorsAfter(0ms, false);
             for (const auto& d : _ducks) {
@@ -124,12 +132,7 @@ private:
     }
 
     std::array<std::shared_ptr<Container>, 8> _ducks;
-    ZoomDrag _drag{*this,
-                   {.zoom = 1.2f,
-                    .zoomTime = 0.1,
-                    .hits = [](const DisplayPtr& duck) { return placeOf(*duck) != 0; },
-                    .onHit = [this](const DisplayPtr& duck) { onDuckLanded(duck); },
-                    .zoomOutTime = 0.1}};
+    std::vector<ZoomDrag> _drags; // one a duck, in the order of DUCKS
 };
 
 QM_REGISTER_DOOR(17, Level17)
