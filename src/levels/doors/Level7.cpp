@@ -89,6 +89,7 @@ private:
 
     std::shared_ptr<Quad> _btn;
     std::array<std::shared_ptr<Image>, 4> _items;
+    // Each cover keeps its own grab, so that a second finger on another cover does not make the first jump.
     std::array<AxisDrag, 4> _drags{AxisDrag{AxisDrag::Axis::X}, AxisDrag{AxisDrag::Axis::X},
                                    AxisDrag{AxisDrag::Axis::X}, AxisDrag{AxisDrag::Axis::X}};
     bool _btnIsDown = false;
