@@ -55,6 +55,7 @@ private:
     }
 
     std::shared_ptr<Image> _leftSpear, _rightSpear;
+    // Each spear keeps its own grab, so that two fingers on both spears make neither jump.
     AxisDrag _leftDrag{AxisDrag::Axis::Y};
     AxisDrag _rightDrag{AxisDrag::Axis::Y, AxisDrag::OneWay{+1, RIGHT_END}};
     bool _leftMoved = false;
