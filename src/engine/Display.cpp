@@ -11,7 +11,7 @@ namespace qm {
 namespace {
 
 std::uint8_t toByte(float v) {
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 Rect transformedBounds(const Matrix& m, const Rect& r) {
@@ -201,14 +201,16 @@ void Container::addChildAt(const DisplayPtr& child, int index) {
     if (!child || child.get() == this) {
         return;
     }
-    DisplayPtr keep = child;
-    if (child->_parent) {
-        Container* old = child->_parent;
-        auto it = std::find(old->_children.begin(), old->_children.end(), child);
+    // `child` may be the old parent's own entry, which the erase below takes away, so only `keep` is
+    // used from here on.
+    DisplayPtr keep = child; // NOLINT(performance-unnecessary-copy-initialization)
+    if (keep->_parent) {
+        Container* old = keep->_parent;
+        auto it = std::find(old->_children.begin(), old->_children.end(), keep);
         if (it != old->_children.end()) {
             old->_children.erase(it);
         }
-        child->_parent = nullptr;
+        keep->_parent = nullptr;
     }
     index = std::clamp(index, 0, numChildren());
     _children.insert(_children.begin() + index, keep);

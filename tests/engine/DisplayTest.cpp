@@ -34,6 +34,12 @@ TEST(Display, InsertingPutsBelowAndMovingTakesOutFirst) {
     EXPECT_EQ(order(*root), (std::vector<DisplayObject*>{a.get(), d.get(), b.get(), c.get()}));
     root->setChildIndex(a, 2); // moved: taken out, then inserted at 2
     EXPECT_EQ(order(*root), (std::vector<DisplayObject*>{d.get(), b.get(), a.get(), c.get()}));
+    // Moved by the container's own entry, which the move takes out: every child keeps its parent.
+    root->setChildIndex(root->childAt(0), 3);
+    EXPECT_EQ(order(*root), (std::vector<DisplayObject*>{b.get(), a.get(), c.get(), d.get()}));
+    for (const auto& child : root->children()) {
+        EXPECT_EQ(child->parent(), root.get());
+    }
 }
 
 TEST(Display, RotationWrapsToAHalfTurnAndOpacityIsClamped) {
