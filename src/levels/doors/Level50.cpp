@@ -66,20 +66,7 @@ private:
             .ease(Ease::Linear);
     }
 
-    void onKeyTouched(const TouchEvent& e, std::size_t i) {
-        if (e.began()) {
-            // Picked up, a loose key hangs straight again.
-            scope().tween(_keys[i], 0.1).to(Prop::Rotation, 0).ease(Ease::Linear);
-        }
-        _drag.handle(e, _keys[i]);
-    }
-
-    // A key that does not go in shrinks back where it is let go and lies there askew, plainly loose.
-    void onKeyMissed(const DisplayPtr& key) {
-        zoomOutItem(key, 0.1);
-        scope().tween(key, 0.1).to(Prop::Rotation, LOOSE_TILT).ease(Ease::Linear);
-    }
-    static constexpr float LOOSE_TILT = 28;
+    void onKeyTouched(const TouchEvent& e, std::size_t i) { _drag.handle(e, _keys[i]); }
 
     // Several fingers may hold keys at once: each drop is judged for its own key.
     const Key& keyOf(const DisplayPtr& key) const {
@@ -101,12 +88,7 @@ private:
         const Key& k = keyOf(key);
         playSound("mailbox");
         key->clearTouchHandler();
-        scope()
-            .tween(key, 0.1)
-            .moveTo(k.hole.x, k.hole.y)
-            .scaleTo(1)
-            .to(Prop::Rotation, 0)
-            .ease(Ease::Linear);
+        scope().tween(key, 0.1).moveTo(k.hole.x, k.hole.y).scaleTo(1).ease(Ease::Linear);
         if (++_step == 4) {
             _circle->clearTouchHandler();
             scope().tween(_circle, 0.3).fadeTo(0).ease(Ease::Linear);
@@ -123,7 +105,6 @@ private:
             // A zoom or landing still running would carry the key off its hole again.
             scope().killTweensOf(key);
             key->setScale(1);
-            key->setRotation(0);
             key->setPosition(KEYS[i].hole.x, KEYS[i].hole.y);
         }
     }
@@ -137,7 +118,7 @@ private:
                     .zoomTime = 0.1,
                     .hits = [this](const DisplayPtr& key) { return fitsItsHole(key); },
                     .onHit = [this](const DisplayPtr& key) { onKeyPlaced(key); },
-                    .onMiss = [this](const DisplayPtr& key) { onKeyMissed(key); },
+                    // A key that does not go in shrinks back where it is let go.
                     .zoomOutTime = 0.1}};
 };
 
