@@ -10,6 +10,7 @@
 #include <iostream>
 #include <numbers>
 #include <string_view>
+#include <thread>
 
 namespace qm {
 
@@ -346,10 +347,12 @@ double SdlDevice::nowMs() {
 }
 
 void SdlDevice::sleepMs(double ms) {
-    if (!(ms >= 1)) {
-        return; // NaN, negative or under a millisecond
+    if (!(ms > 0)) {
+        return; // NaN or negative
     }
-    SDL_Delay(static_cast<Uint32>(std::min(ms, 60'000.0)));
+    // To the microsecond: whole milliseconds, rounded down, would wake the loop early to spin out the
+    // rest of each step.
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::min(ms, 60'000.0)));
 }
 
 void SdlDevice::loaderThreadEnds() {
