@@ -15,7 +15,13 @@ qm_install_packages() {
     ((${#missing[@]})) || return 0
     echo "Installing ${missing[*]}"
     local as_root=()
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing needs root: run this as root once, or install sudo" >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
