@@ -122,6 +122,49 @@ std::string soundFault(const std::vector<std::byte>& bytes, const std::string& e
     return ended ? "" : "the sound is cut off";
 }
 
+/// Cuts a picture down to the rectangle around its pixels that are not wholly clear, keeping a clear
+/// rim of two pixels so that a filtered edge blends as before. Returns where the cut lies in the whole
+/// picture, or an empty rectangle when cutting would save less than a quarter of it.
+PixelRect trimClearBorder(Pixels& pixels) {
+    const int w = pixels.width, h = pixels.height;
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row =
+            pixels.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4;
+        for (int x = 0; x < w; ++x) {
+            if (row[x * 4 + 3] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return {}; // wholly clear: kept as it is
+    }
+    constexpr int RIM = 2;
+    left = std::max(0, left - RIM), top = std::max(0, top - RIM);
+    right = std::min(w - 1, right + RIM), bottom = std::min(h - 1, bottom + RIM);
+    const int cw = right - left + 1, ch = bottom - top + 1;
+    if (static_cast<long long>(cw) * ch * 4 > static_cast<long long>(w) * h * 3) {
+        return {};
+    }
+    std::vector<std::uint8_t> cut(static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch) * 4);
+    for (int y = 0; y < ch; ++y) {
+        auto from =
+            pixels.rgba.begin() +
+            static_cast<std::ptrdiff_t>((static_cast<std::size_t>(top + y) * static_cast<std::size_t>(w) +
+                                         static_cast<std::size_t>(left)) *
+                                        4);
+        std::copy(from, from + static_cast<std::ptrdiff_t>(cw) * 4,
+                  cut.begin() + static_cast<std::ptrdiff_t>(y) * cw * 4);
+    }
+    PixelRect frame{left, top, w, h};
+    pixels = Pixels{cw, ch, std::move(cut)};
+    return frame;
+}
+
 double nowMs() {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
@@ -182,6 +225,9 @@ void AssetManager::loadQueue(Progress progress, Failure failure) {
         fail(*job, missing, "the folder is missing");
         return;
     }
+    for (const fs::path& f : job->fonts) {
+        job->fontPages.insert(f.stem().string());
+    }
     job->total = job->pictures.size() + job->fonts.size() + job->sounds.size();
     {
         std::lock_guard lock(_mutex);
@@ -223,6 +269,10 @@ void AssetManager::worker() {
             d.pixels = _device.decodePicture(*bytes);
             if (!d.pixels) {
                 d.error = "the picture cannot be decoded";
+            } else if (!job->fontPages.contains(d.name)) {
+                // Most of a door's props are small things on a large clear sheet: the clear part would
+                // cost an upload and a fill every frame for nothing.
+                d.frame = trimClearBorder(*d.pixels);
             }
         } else {
             d.error = "the file cannot be read";
@@ -237,6 +287,7 @@ void AssetManager::worker() {
 
 void AssetManager::advance(double budgetMs) {
     double start = nowMs();
+    int uploaded = 0;
     auto jobs = _jobs; // callbacks may start new loads
     for (auto& job : jobs) {
         while (!job->failed && (_synchronous || nowMs() - start < budgetMs)) {
@@ -256,8 +307,21 @@ void AssetManager::advance(double budgetMs) {
                     fail(*job, next->file.string(), next->error);
                     break;
                 }
+                double pixels = static_cast<double>(next->pixels->width) * next->pixels->height;
+                double began = nowMs();
+                if (!_synchronous && uploaded > 0 && began - start + pixels * _uploadMsPerPixel > budgetMs) {
+                    // Would overrun this step: it waits for the next, which starts with it.
+                    std::lock_guard lock(_mutex);
+                    job->ready.push_front(std::move(*next));
+                    break;
+                }
                 auto gpu = std::make_shared<GpuTexture>(_device.renderer(), *next->pixels);
-                _textures[next->name] = Texture::whole(gpu, static_cast<float>(_scale), next->name);
+                ++uploaded;
+                if (pixels > 0) {
+                    _uploadMsPerPixel = (nowMs() - began) / pixels;
+                }
+                _textures[next->name] =
+                    Texture::whole(gpu, static_cast<float>(_scale), next->name, next->frame);
                 ++job->picturesUploaded;
                 ++job->done;
                 continue;

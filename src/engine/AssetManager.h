@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,10 +68,12 @@ private:
         std::optional<Pixels> pixels;
         std::string error;
         std::filesystem::path file;
+        PixelRect frame; // the whole picture, when cut down to the part that shows
     };
     struct Job {
         int id;
         std::vector<std::filesystem::path> pictures, fonts, sounds;
+        std::set<std::string> fontPages; // pictures whose glyphs are found by place: never cut down
         std::size_t total = 0, done = 0;
         std::size_t nextFont = 0, nextSound = 0;
         std::size_t picturesUploaded = 0;
@@ -94,6 +97,7 @@ private:
     std::vector<std::string> _musicNames;
     std::function<void(const std::string&)> _textureWatcher;
     int _nextJob = 1;
+    double _uploadMsPerPixel = 0; // as the last upload took: a step starts none it cannot finish
     bool _synchronous = false;
 
     std::mutex _mutex;

@@ -71,7 +71,17 @@ void RenderContext::quad(const Matrix& m, float w, float h, const Texture* textu
         u1 = static_cast<float>(texture->region.x + texture->region.width) / gw;
         v1 = static_cast<float>(texture->region.y + texture->region.height) / gh;
     }
-    Point p0 = m.apply({0, 0}), p1 = m.apply({w, 0}), p2 = m.apply({0, h}), p3 = m.apply({w, h});
+    float x0 = 0, y0 = 0, x1 = w, y1 = h;
+    if (texture && texture->trimmed()) {
+        // Only the part of the picture that shows is drawn, where it lies in the whole.
+        float fx = w / static_cast<float>(texture->frame.width),
+              fy = h / static_cast<float>(texture->frame.height);
+        x0 = static_cast<float>(texture->frame.x) * fx;
+        y0 = static_cast<float>(texture->frame.y) * fy;
+        x1 = x0 + static_cast<float>(texture->region.width) * fx;
+        y1 = y0 + static_cast<float>(texture->region.height) * fy;
+    }
+    Point p0 = m.apply({x0, y0}), p1 = m.apply({x1, y0}), p2 = m.apply({x0, y1}), p3 = m.apply({x1, y1});
     DrawCall call;
     call.texture = texture ? texture->gpu : nullptr;
     call.vertices = {{p0.x, p0.y, u0, v0, c.r, c.g, c.b, a},

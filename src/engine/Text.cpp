@@ -102,7 +102,7 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view fnt, const Textur
                     return nullptr;
                 }
                 r.x += page->region.x, r.y += page->region.y;
-                g.texture = std::make_shared<Texture>(Texture{page->gpu, r, page->scale, page->name});
+                g.texture = std::make_shared<Texture>(Texture{page->gpu, r, page->scale, page->name, {}});
             }
             g.xOffset = number(l, "xoffset").value_or(0);
             g.yOffset = number(l, "yoffset").value_or(0);

@@ -34,14 +34,19 @@ struct Texture {
     PixelRect region;
     float scale = 1;
     std::string name; // the file it came from, for tools
+    /// A picture cut down to the part that shows keeps its whole size for layout and touches: `frame`
+    /// is that whole size in pixels, and `region` lies at (frame.x, frame.y) within it. Empty when the
+    /// region is the whole picture.
+    PixelRect frame{};
 
-    float width() const { return static_cast<float>(region.width) / scale; }
-    float height() const { return static_cast<float>(region.height) / scale; }
+    bool trimmed() const { return frame.width > 0 && frame.height > 0; }
+    float width() const { return static_cast<float>(trimmed() ? frame.width : region.width) / scale; }
+    float height() const { return static_cast<float>(trimmed() ? frame.height : region.height) / scale; }
 
-    static std::shared_ptr<Texture> whole(std::shared_ptr<GpuTexture> gpu, float scale,
-                                          std::string name = {}) {
+    static std::shared_ptr<Texture> whole(std::shared_ptr<GpuTexture> gpu, float scale, std::string name = {},
+                                          PixelRect frame = {}) {
         PixelRect r{0, 0, gpu->width(), gpu->height()};
-        return std::make_shared<Texture>(Texture{std::move(gpu), r, scale, std::move(name)});
+        return std::make_shared<Texture>(Texture{std::move(gpu), r, scale, std::move(name), frame});
     }
 };
 

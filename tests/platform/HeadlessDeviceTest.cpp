@@ -1,5 +1,8 @@
 #include "platform/headless/HeadlessDevice.h"
 
+#include "engine/AssetManager.h"
+#include "engine/Display.h"
+#include "engine/Render.h"
 #include "platform/sdl/SdlPictures.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -245,6 +248,57 @@ TEST(HeadlessDevice, DecodesPngsExactlyAndRejectsWhatIsNotAPicture) {
     std::vector<std::byte> truncated(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
     for (const auto& bad : {garbage, truncated, std::vector<std::byte>{}}) {
         EXPECT_FALSE(device.decodePicture(bad)) << bad.size() << " bytes";
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessDevice, LoadedPicturesKeepOnlyWhatShowsYetMeasureAndDrawAsWhole) {
+    auto dir = freshTempDir("trim");
+    // A red square on a large clear sheet, and a picture with no clear border at all.
+    Pixels sheet = solid(40, 30, {0, 0, 0, 0});
+    for (int y = 10; y < 14; ++y) {
+        for (int x = 20; x < 24; ++x) {
+            std::size_t i = (static_cast<std::size_t>(y) * 40 + static_cast<std::size_t>(x)) * 4;
+            sheet.rgba[i] = 255;
+            sheet.rgba[i + 3] = 255;
+        }
+    }
+    std::string error;
+    ASSERT_TRUE(savePng(sheet, dir / "prop.png", error)) << error;
+    ASSERT_TRUE(savePng(solid(8, 8, RED), dir / "block.png", error)) << error;
+
+    HeadlessDevice device;
+    AssetManager assets(device, 1);
+    assets.setSynchronous(true);
+    bool loaded = false;
+    assets.enqueue(dir);
+    assets.loadQueue(
+        [&](double progress) { loaded = progress == 1.0; },
+        [](const std::string& file, const std::string& why) { ADD_FAILURE() << file << ": " << why; });
+    assets.advance(8);
+    ASSERT_TRUE(loaded);
+
+    TexturePtr prop = assets.texture("prop");
+    EXPECT_EQ(prop->width(), 40);
+    EXPECT_EQ(prop->height(), 30);
+    EXPECT_EQ(prop->gpu->width(), 8); // the square and a clear rim of two pixels
+    EXPECT_EQ(prop->gpu->height(), 8);
+    EXPECT_FALSE(assets.texture("block")->trimmed());
+
+    // Drawn at (5, 7), the square lands where the whole sheet would put it.
+    Image image(prop);
+    Renderer& r = device.renderer();
+    r.beginFrame();
+    RenderContext ctx;
+    ctx.renderer = &r;
+    image.render(ctx, Matrix{1, 0, 0, 1, 5, 7}, 1);
+    r.endFrame();
+    Pixels shot = r.readPixels();
+    for (auto [x, y] : {std::pair{25, 17}, {28, 20}}) {
+        EXPECT_EQ(at(shot, x, y), RED) << x << "," << y;
+    }
+    for (auto [x, y] : {std::pair{24, 17}, {25, 16}, {29, 20}, {28, 21}}) {
+        EXPECT_EQ(at(shot, x, y), BLACK) << x << "," << y;
     }
     std::filesystem::remove_all(dir);
 }
