@@ -22,8 +22,11 @@ public:
                     onItemTouched(i);
                 }
             });
-            // On the leaf, so that it is clipped with it.
-            rideOnLeaf(spot, i % 2 == 0, PANELS[i]);
+            // In the leaf's frame, so that it is clipped with it; it stays there when the leaf slides,
+            // hidden by then.
+            const auto& leaf = i % 2 == 0 ? _leftDoorCnt : _rightDoorCnt;
+            spot->setPosition(PANELS[i].x - leaf->x(), PANELS[i].y - leaf->y());
+            leaf->addChild(spot);
             _items[i] = spot;
         }
         ALevel::initialize();
