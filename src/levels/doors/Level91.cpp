@@ -26,6 +26,7 @@ public:
             scope()
                 .tween(item, TURNS[i])
                 .to(Prop::Rotation, 360.0f * static_cast<float>(TURNS[i]))
+                .ease(Ease::Linear)
                 .repeat(-1, true);
             _items[i] = item;
         }
