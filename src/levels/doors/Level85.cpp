@@ -3,6 +3,7 @@
 #include "levels/mechanisms/DoorShell.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace qm;
 
@@ -31,16 +32,17 @@ public:
 private:
     static constexpr float BOLT_UP = 97, BOLT_DOWN = 197;
 
-    // One grab offset serves both leaves: the leaf touched last sets it.
+    // Each leaf keeps its own grab, so that two fingers can hold both leaves without one jumping.
     void onDoorTouched(const TouchEvent& e, bool left) {
         const auto& leaf = left ? _leftDoor : _rightDoor;
+        float& grab = _draggingXDif[left ? 0 : 1];
         float fingerX = e.location(*this).x;
         if (e.began()) {
             scope().killTweensOf(leaf);
-            _draggingXDif = fingerX - leaf->x();
+            grab = fingerX - leaf->x();
         } else if (e.moved()) {
             float w = leaf->width();
-            float x = fingerX - _draggingXDif;
+            float x = fingerX - grab;
             leaf->setX(left ? std::clamp(x, -w, 0.0f) : std::clamp(x, 0.0f, w));
         } else if (e.ended()) {
             scope().killTweensOf(leaf);
@@ -50,14 +52,16 @@ private:
         }
     }
 
-    // A bolt stays where it is left. At its stop it locks its own leaf, if that leaf is fully open.
+    // A bolt stays where it is left, and keeps its own grab like a leaf. At its stop it locks its own leaf,
+    // if that leaf is fully open.
     void onBarTouched(const TouchEvent& e, bool left) {
         const auto& bar = left ? _bar1 : _bar2;
+        float& grab = _draggingYDif[left ? 0 : 1];
         float fingerY = e.location(*this).y;
         if (e.began()) {
-            _draggingYDif = fingerY - bar->y();
+            grab = fingerY - bar->y();
         } else if (e.moved()) {
-            bar->setY(std::clamp(fingerY - _draggingYDif, BOLT_UP, BOLT_DOWN));
+            bar->setY(std::clamp(fingerY - grab, BOLT_UP, BOLT_DOWN));
             if (bar->y() == BOLT_DOWN) {
                 tryLock(left);
             }
@@ -90,7 +94,7 @@ private:
 
     std::shared_ptr<Image> _bar1, _bar2;
     bool _leftDoorLocked = false, _rightDoorLocked = false;
-    float _draggingXDif = 0, _draggingYDif = 0;
+    std::array<float, 2> _draggingXDif{}, _draggingYDif{}; // left, right
 };
 
 QM_REGISTER_DOOR(85, Level85)

@@ -12,3 +12,30 @@ static const bool added = addDoorCase({
                "wait 0.6"},
     .arrowTap = "tap 161 190",
 });
+
+#include "../GameFixture.h"
+
+// Both leaves held at once, one finger each: the leaf grabbed first goes on following its own finger
+// when the second is grabbed, without a jump.
+TEST_F(GameTest, Door85TwoFingersHoldBothLeavesWithoutAJump) {
+    run("door 85");
+    auto leftShown = [this] {
+        const nlohmann::json scene = run("scene");
+        for (const auto& o : scene["objects"]) {
+            if (o["texture"] == "leftDoor85") {
+                return o["w"].get<double>();
+            }
+        }
+        return 0.0;
+    };
+    const double shut = leftShown();
+    run("down 0 150 180");
+    run("move 0 130 180");
+    EXPECT_NEAR(leftShown(), shut - 20, 0.01);
+    run("down 1 190 180");
+    run("move 1 200 180");
+    run("move 0 125 180");
+    EXPECT_NEAR(leftShown(), shut - 25, 0.01);
+    run("up 1");
+    run("up 0");
+}
