@@ -1,11 +1,11 @@
 #include "Assets.h"
 #include "levels/LevelRegistry.h"
-#include "levels/mechanisms/Checkers.h"
 #include "levels/mechanisms/DoorShell.h"
 #include "levels/mechanisms/Drags.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,13 +21,14 @@ public:
 
     void initialize() override {
         buildDoorShell({.left = {104, 104}, .opaque = true});
-        for (std::size_t i = 0; i < _items.size(); ++i) {
-            auto item = make<Image>(Assets::texture("item" + std::to_string(i + 1) + "_70"));
-            item->setPosition(STARTS[i].x, STARTS[i].y);
-            addChild(item);
-            _items[i] = item;
+        std::vector<DisplayPtr> blocks;
+        for (std::size_t i = 0; i < STARTS.size(); ++i) {
+            auto block = make<Image>(Assets::texture("item" + std::to_string(i + 1) + "_70"));
+            block->setPosition(STARTS[i].x, STARTS[i].y);
+            addChild(block);
+            blocks.push_back(block);
         }
-        addListeners();
+        _round.start(blocks, {STARTS.begin(), STARTS.end()});
         ALevel::initialize();
     }
 
@@ -35,85 +36,48 @@ private:
     // The caterpillar's head, body and tail, then the engine, the coach and the guard's van.
     static constexpr std::array<Point, 6> STARTS{
         {{202, 252}, {148, 292}, {205, 292}, {91, 292}, {91, 251}, {144, 251}}};
-    static constexpr Rect LEFT_SPOT{112, 132, 40, 65}, RIGHT_SPOT{172, 132, 40, 65};
-
-    void addListeners() {
-        for (const auto& item : _items) {
-            item->setTouchHandler([this, item](const TouchEvent& e) { onItemTouched(e, item); });
-        }
-    }
-
-    void onItemTouched(const TouchEvent& e, const DisplayPtr& item) {
-        if (!_complete) {
-            _drag.handle(e, item);
-        }
-    }
-
-    static bool overlaps(const Rect& a, const Rect& b) {
-        Rect r = a.intersection(b);
-        return r.width > 0 && r.height > 0;
-    }
+    static constexpr std::array<Rect, 2> HOLES{{{112, 132, 40, 65}, {172, 132, 40, 65}}};
+    static constexpr std::array<Point, 2> INSIDE{{{127, 160}, {188, 160}}};
 
     // The enlarged block against the left hole first, then the right.
-    const Rect* spotUnder(const DisplayPtr& item) const {
-        Rect r = item->bounds(this);
-        return overlaps(r, LEFT_SPOT) ? &LEFT_SPOT : overlaps(r, RIGHT_SPOT) ? &RIGHT_SPOT : nullptr;
-    }
-
-    void dropInSpot(const DisplayPtr& item) {
-        bool left = spotUnder(item) == &LEFT_SPOT;
-        playSound("bookHit");
-        item->clearTouchHandler();
-        ++_step;
-        (left ? _clicks1 : _clicks2).push_back(item);
-        Point to = left ? Point{127, 160} : Point{188, 160};
-        sinkInto(scope(), item, to);
-        if (_step == 6) {
-            checkSolution();
-        }
-    }
-
-    void checkSolution() {
-        auto inOrder = [this](const std::vector<DisplayPtr>& got, std::size_t from) {
-            return got.size() == 3 && std::equal(got.begin(), got.end(), _items.begin() + from);
-        };
-        if (inOrder(_clicks1, 0) && inOrder(_clicks2, 3)) {
-            playSound("sharpTick", 400);
-            cuickComplete();
-            openDoorsAfter(200ms);
-            return;
-        }
-        playSound("fail", 350);
-        _step = 0;
-        _clicks1.clear();
-        _clicks2.clear();
-        returnAllAndRestart(scope(), _items, STARTS, 0.3, [this] {
-            if (!_complete) {
-                addListeners();
+    std::optional<std::size_t> holeUnder(const DisplayPtr& block) const {
+        Rect r = block->bounds(this);
+        for (std::size_t k = 0; k < HOLES.size(); ++k) {
+            Rect over = r.intersection(HOLES[k]);
+            if (over.width > 0 && over.height > 0) {
+                return k;
             }
-        });
+        }
+        return std::nullopt;
+    }
+
+    // The caterpillar through the apple, the train through the tunnel, each front first.
+    static bool inOrder(const PutInOrder::Round& round, const std::vector<DisplayPtr>& blocks) {
+        auto holds = [&](std::size_t k, std::size_t from) {
+            return round[k].size() == 3 &&
+                   std::equal(round[k].begin(), round[k].end(), blocks.begin() + from);
+        };
+        return holds(0, 0) && holds(1, 3);
     }
 
     // No blocks before the door, wherever they were: lying, in a hand, sinking or flying back.
-    void cuickComplete() override {
-        _complete = true;
-        for (const auto& item : _items) {
-            item->clearTouchHandler();
-            scope().killTweensOf(item);
-            item->setVisible(false);
-        }
-    }
+    void cuickComplete() override { _round.finish(); }
 
-    std::array<std::shared_ptr<Image>, 6> _items;
-    std::vector<DisplayPtr> _clicks1, _clicks2; // what went into the left and the right hole, in order
-    int _step = 0;
-    bool _complete = false;
-    ZoomDrag _drag{*this,
-                   {.zoom = 1.2f,
-                    .zoomTime = 0.1,
-                    .hits = [this](const DisplayPtr& item) { return spotUnder(item) != nullptr; },
-                    .onHit = [this](const DisplayPtr& item) { dropInSpot(item); },
-                    .zoomOutTime = 0.1}};
+    PutInOrder _round{*this,
+                      {.openings = 2,
+                       .openingUnder = [this](const DisplayPtr& block) { return holeUnder(block); },
+                       .takeIn =
+                           [this](const DisplayPtr& block, std::size_t k, const std::function<void()>& in) {
+                               sinkInto(scope(), block, INSIDE[k]);
+                               in();
+                           },
+                       .isRight = inOrder,
+                       .onRight =
+                           [this] {
+                               playSound("sharpTick", 400);
+                               cuickComplete();
+                               openDoorsAfter(200ms);
+                           }}};
 };
 
 QM_REGISTER_DOOR(70, Level70)

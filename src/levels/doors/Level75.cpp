@@ -1,11 +1,10 @@
 #include "Assets.h"
 #include "levels/LevelRegistry.h"
-#include "levels/mechanisms/Checkers.h"
 #include "levels/mechanisms/DoorShell.h"
 #include "levels/mechanisms/Drags.h"
 
-#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,13 +19,14 @@ public:
 
     void initialize() override {
         buildDoorShell({.left = {92, 92}, .opaque = true});
-        for (std::size_t i = 0; i < _items.size(); ++i) {
-            auto item = make<Image>(Assets::texture("item" + std::to_string(i + 1) + "_75"));
-            item->setPosition(STARTS[i].x, STARTS[i].y);
-            addChild(item);
-            _items[i] = item;
+        std::vector<DisplayPtr> toadstools;
+        for (std::size_t i = 0; i < STARTS.size(); ++i) {
+            auto toadstool = make<Image>(Assets::texture("item" + std::to_string(i + 1) + "_75"));
+            toadstool->setPosition(STARTS[i].x, STARTS[i].y);
+            addChild(toadstool);
+            toadstools.push_back(toadstool);
         }
-        addListeners();
+        _round.start(toadstools, {STARTS.begin(), STARTS.end()});
         ALevel::initialize();
     }
 
@@ -36,71 +36,30 @@ private:
         {{280, 255}, {184, 305}, {229, 243}, {-8, 198}, {265, 302}, {133, 268}}};
     static constexpr Rect DOORWAY{61, 285, 25, 35};
 
-    void addListeners() {
-        for (const auto& item : _items) {
-            item->setTouchHandler([this, item](const TouchEvent& e) { onItemTouched(e, item); });
-        }
-    }
-
-    void onItemTouched(const TouchEvent& e, const DisplayPtr& item) {
-        if (!_complete) {
-            _drag.handle(e, item);
-        }
-    }
-
-    bool inDoorway(const DisplayPtr& item) const {
-        Rect r = item->bounds(this).intersection(DOORWAY);
-        return r.width > 0 && r.height > 0;
-    }
-
-    void dropInHouse(const DisplayPtr& item) {
-        playSound("bookHit");
-        item->clearTouchHandler();
-        ++_step;
-        _clicks.push_back(item);
-        sinkInto(scope(), item, {70, 300});
-        if (_step == 6) {
-            checkSolution();
-        }
-    }
-
-    void checkSolution() {
-        if (std::equal(_clicks.begin(), _clicks.end(), _items.begin(), _items.end())) {
-            playSound("sharpTick", 400);
-            cuickComplete();
-            openDoorsAfter(200ms);
-            return;
-        }
-        playSound("fail", 350);
-        _step = 0;
-        _clicks.clear();
-        returnAllAndRestart(scope(), _items, STARTS, 0.3, [this] {
-            if (!_complete) {
-                addListeners();
-            }
-        });
+    std::optional<std::size_t> openingUnder(const DisplayPtr& toadstool) const {
+        Rect r = toadstool->bounds(this).intersection(DOORWAY);
+        return r.width > 0 && r.height > 0 ? std::optional<std::size_t>(0) : std::nullopt;
     }
 
     // No toadstools left, wherever they were: lying, in a hand, sinking or flying back.
-    void cuickComplete() override {
-        _complete = true;
-        for (const auto& item : _items) {
-            item->clearTouchHandler();
-            scope().killTweensOf(item);
-            item->setVisible(false);
-        }
-    }
+    void cuickComplete() override { _round.finish(); }
 
-    std::array<std::shared_ptr<Image>, 6> _items;
-    std::vector<DisplayPtr> _clicks; // what went into the house, in order
-    int _step = 0;
-    bool _complete = false;
-    ZoomDrag _drag{*this,
-                   {.zoom = 1.2f,
-                    .zoomTime = 0.1,
-                    .hits = [this](const DisplayPtr& item) { return inDoorway(item); },
-                    .onHit = [this](const DisplayPtr& item) { dropInHouse(item); },
-                    .zoomOutTime = 0.1}};
+    PutInOrder _round{
+        *this,
+        {.openingUnder = [this](const DisplayPtr& t) { return openingUnder(t); },
+         .takeIn =
+             [this](const DisplayPtr& t, std::size_t, const std::function<void()>& in) {
+                 sinkInto(scope(), t, {70, 300});
+                 in();
+             },
+         .isRight = [](const PutInOrder::Round& round,
+                       const std::vector<DisplayPtr>& toadstools) { return round[0] == toadstools; },
+         .onRight =
+             [this] {
+                 playSound("sharpTick", 400);
+                 cuickComplete();
+                 openDoorsAfter(200ms);
+             }}};
 };
 
 QM_REGISTER_DOOR(75, Level75)

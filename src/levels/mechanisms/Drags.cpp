@@ -1,6 +1,7 @@
 #include "levels/mechanisms/Drags.h"
 
 #include "engine/Engine.h"
+#include "levels/mechanisms/Checkers.h"
 
 #include <algorithm>
 
@@ -96,7 +97,7 @@ void ZoomDrag::handle(const TouchEvent& e, const DisplayPtr& piece) {
     }
 }
 
-bool WaypointHops::hop(std::size_t i, const DisplayPtr& object, std::function<void()> landed) {
+bool WaypointHops::hop(std::size_t i, const DisplayPtr& object, const std::function<void()>& landed) {
     if (_flying.at(i) || done(i)) {
         return false;
     }
@@ -129,4 +130,66 @@ void WaypointHops::finish(std::size_t i, const DisplayPtr& object) {
     }
     _hops[i] = static_cast<int>(_points[i].size());
     _flying[i] = false;
+}
+
+PutInOrder::PutInOrder(ALevel& door, Options options)
+    : _door(door), _options(std::move(options)), _round(_options.openings),
+      _drag(door,
+            {.zoom = 1.2f,
+             .zoomTime = 0.1,
+             .hits = [this](const DisplayPtr& piece) { return _options.openingUnder(piece).has_value(); },
+             .onHit = [this](const DisplayPtr& piece) { drop(piece); },
+             .zoomOutTime = 0.1}) {}
+
+void PutInOrder::start(std::vector<DisplayPtr> pieces, std::vector<Point> starts) {
+    _pieces = std::move(pieces);
+    _starts = std::move(starts);
+    listen();
+}
+
+void PutInOrder::listen() {
+    for (const auto& piece : _pieces) {
+        piece->setTouchHandler([this, piece](const TouchEvent& e) {
+            if (!_finished) {
+                _drag.handle(e, piece);
+            }
+        });
+    }
+}
+
+void PutInOrder::drop(const DisplayPtr& piece) {
+    std::size_t k = *_options.openingUnder(piece);
+    _door.playSound("bookHit");
+    piece->clearTouchHandler();
+    _round[k].push_back(piece);
+    _options.takeIn(piece, k, [this] { counted(); });
+}
+
+void PutInOrder::counted() {
+    if (_finished || ++_in < _pieces.size()) {
+        return;
+    }
+    if (_options.isRight(_round, _pieces)) {
+        _options.onRight();
+        return;
+    }
+    _door.playSound("fail", 350);
+    _in = 0;
+    for (auto& opening : _round) {
+        opening.clear();
+    }
+    returnAllAndRestart(_door.scope(), _pieces, _starts, _options.returnSeconds, [this] {
+        if (!_finished) {
+            listen();
+        }
+    });
+}
+
+void PutInOrder::finish() {
+    _finished = true;
+    for (const auto& piece : _pieces) {
+        piece->clearTouchHandler();
+        _door.scope().killTweensOf(piece);
+        piece->setVisible(false);
+    }
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 /// A piece let go over an opening is swallowed by it: in 0.2 s, evenly, it moves to `to`, shrinks to a
@@ -55,7 +56,7 @@ public:
     };
 
     AxisDrag(Axis axis, std::optional<std::pair<float, float>> range = std::nullopt)
-        : _axis(axis), _range(range) {}
+        : _axis(axis), _range(std::move(range)) {}
     AxisDrag(Axis axis, OneWay way) : _axis(axis), _oneWay(way) {}
 
     /// Feed the piece's touches; `space` is the piece's parent (the door, as a rule). True when a one-way
@@ -102,6 +103,55 @@ private:
     const qm::DisplayObject* _landed = nullptr; // snapped during this touch
 };
 
+/// Pieces dragged one at a time into openings, and judged once all are in: the round of the doors that
+/// want things put in, in order. A piece let go over an opening plays "bookHit", takes no more touches
+/// and goes in as the door shows it; with the last one in, a right round is the door's to finish, and a
+/// wrong one plays "fail" and sends every piece back to its start, to be dragged again. Once `finish`
+/// has run (the round won, or a skip) no piece takes a touch or comes back.
+class PutInOrder {
+public:
+    /// What went into each opening, in the order it went in.
+    using Round = std::vector<std::vector<qm::DisplayPtr>>;
+
+    struct Options {
+        /// How many openings there are.
+        std::size_t openings = 1;
+        /// The index of the opening a piece let go here goes into, or nullopt for a miss.
+        std::function<std::optional<std::size_t>(const qm::DisplayPtr& piece)> openingUnder;
+        /// Shows a piece going into opening `k`, and calls `in` once it counts as in.
+        std::function<void(const qm::DisplayPtr& piece, std::size_t k, const std::function<void()>& in)>
+            takeIn;
+        /// Whether a full round is right, given the pieces in the order that `start` had them.
+        std::function<bool(const Round& round, const std::vector<qm::DisplayPtr>& pieces)> isRight;
+        /// Finishes the door after a right round.
+        std::function<void()> onRight;
+        /// How long the pieces take to fly back after a wrong round.
+        double returnSeconds = 0.3;
+    };
+
+    PutInOrder(ALevel& door, Options options);
+
+    /// Lets the pieces be dragged, each coming back to its start after a wrong round.
+    void start(std::vector<qm::DisplayPtr> pieces, std::vector<qm::Point> starts);
+    /// No piece takes a touch any more, and every piece is gone from the room wherever it was: lying,
+    /// in a hand, going in or flying back.
+    void finish();
+
+private:
+    void listen();
+    void drop(const qm::DisplayPtr& piece);
+    void counted();
+
+    ALevel& _door;
+    Options _options;
+    std::vector<qm::DisplayPtr> _pieces;
+    std::vector<qm::Point> _starts;
+    Round _round;
+    std::size_t _in = 0;
+    bool _finished = false;
+    ZoomDrag _drag;
+};
+
 /// Each tap hops an object on to the next of its fixed points: x over 0.8 s eased out, y over 0.8 s with
 /// a small overshoot. The object takes no tap while it flies.
 class WaypointHops {
@@ -111,7 +161,7 @@ public:
           _flying(_points.size(), false) {}
 
     /// A tap on object i; returns false when it cannot hop (flying, or at its last point).
-    bool hop(std::size_t i, const qm::DisplayPtr& object, std::function<void()> landed = nullptr);
+    bool hop(std::size_t i, const qm::DisplayPtr& object, const std::function<void()>& landed = nullptr);
     int hops(std::size_t i) const { return _hops.at(i); }
     /// Where object i goes on its next hop (its last point once it is there).
     qm::Point nextPoint(std::size_t i) const {
