@@ -44,7 +44,7 @@ struct FontJob {
 void bakeFont(const FontJob& job);
 
 /// Decodes UTF-8; `ascii` adds every printable ASCII character. Sorted, without repeats.
-std::u32string charset(const std::string& utf8, bool ascii);
+std::u32string charset(const std::string& s, bool ascii);
 
 /// The whole of a file; an Error when it cannot be read.
 std::string readFile(const std::filesystem::path& file);

@@ -47,15 +47,26 @@ void embed(const fs::path& out, const std::vector<fs::path>& files) {
     for (const auto& [name, path] : byName) {
         std::string bytes = readFile(path);
         std::string var = "file" + std::to_string(index++);
-        code += "// " + name + "\nconstexpr std::array<unsigned char, " + std::to_string(bytes.size()) +
-                "> " + var + "{";
+        code += "// ";
+        code += name;
+        code += "\nconstexpr std::array<unsigned char, ";
+        code += std::to_string(bytes.size());
+        code += "> ";
+        code += var;
+        code += "{";
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             code += (i % 24 == 0 ? "\n    " : "");
             code += std::to_string(static_cast<unsigned char>(bytes[i]));
             code += ',';
         }
         code += "\n};\n\n";
-        table += "    Entry{\"" + name + "\", " + var + ".data(), " + var + ".size()},\n";
+        table += "    Entry{\"";
+        table += name;
+        table += "\", ";
+        table += var;
+        table += ".data(), ";
+        table += var;
+        table += ".size()},\n";
     }
     code += "struct Entry {\n    std::string_view name;\n    const unsigned char* data;\n    std::size_t "
             "size;\n};\n\n"

@@ -181,6 +181,7 @@ void bakeFont(const FontJob& job) {
     }
 
     std::vector<Glyph*> order;
+    order.reserve(glyphs.size());
     for (Glyph& g : glyphs) {
         order.push_back(&g);
     }
@@ -205,7 +206,8 @@ void bakeFont(const FontJob& job) {
             auto* row =
                 reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(g.y + y) * stride);
             for (int x = 0; x < g.width; ++x) {
-                std::uint32_t a = g.alpha[static_cast<std::size_t>(y * g.width + x)];
+                std::uint32_t a = g.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.width) +
+                                          static_cast<std::size_t>(x)];
                 row[g.x + x] = a << 24 | a << 16 | a << 8 | a;
             }
         }

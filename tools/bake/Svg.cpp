@@ -128,9 +128,10 @@ struct Expander {
             throw Error(from + ": include '" + href + "' includes itself");
         }
         pugi::xml_document included;
-        loadXml(included, file, shown(file));
+        // A document is also its own root node, which is what the loader fills and the expansion walks.
+        loadXml(included, file, shown(file)); // NOLINT(cppcoreguidelines-slicing)
         stack.push_back(file);
-        expand(included, shown(file));
+        expand(included, shown(file)); // NOLINT(cppcoreguidelines-slicing)
         stack.pop_back();
         pugi::xml_node copy = parent.insert_copy_before(included.document_element(), inc);
         copy.append_attribute(SOURCE_MARK).set_value(shown(file).c_str());
@@ -168,7 +169,7 @@ std::vector<double> numbers(std::string_view text) {
     std::replace(s.begin(), s.end(), ',', ' ');
     std::istringstream in(s);
     in.imbue(std::locale::classic());
-    double v;
+    double v = 0;
     while (in >> v) {
         out.push_back(v);
     }
@@ -420,7 +421,7 @@ private:
                     if (c.find_node([](pugi::xml_node n) {
                             return localName(n.name()) == "svg" && n.attribute("id") && !insideUnrendered(n);
                         })) {
-                        errors.push_back(e.what());
+                        errors.emplace_back(e.what());
                     }
                     continue;
                 }
@@ -554,10 +555,10 @@ std::string widenRoot(const std::string& bytes, const Box& page, const std::stri
         bytes.compare(static_cast<std::size_t>(at), name.size(), name) != 0) {
         throw Error(shown + ": the root's start tag cannot be found to widen the page");
     }
-    std::size_t end = static_cast<std::size_t>(at);
+    auto end = static_cast<std::size_t>(at);
     for (char quote = 0; end < bytes.size() && (quote || bytes[end] != '>'); ++end) {
         if (quote ? bytes[end] == quote : (bytes[end] == '"' || bytes[end] == '\'')) {
-            quote = quote ? 0 : bytes[end];
+            quote = quote ? '\0' : bytes[end];
         }
     }
     if (end == bytes.size() || bytes[end - 1] == '/') {

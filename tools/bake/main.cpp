@@ -33,7 +33,8 @@ std::vector<fs::path> expandLists(const std::vector<std::string>& args) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// An exception that gets this far ends the program with its message, as it should.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     CLI::App app{"Bakes the game's pictures, bitmap fonts and built-in files"};
     app.require_subcommand(1);
 

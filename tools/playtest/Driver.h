@@ -32,10 +32,12 @@ public:
 
     explicit Driver(const Options& options);
     ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
 
     /// Runs one command line; its answer, or nullopt for a blank or comment line. Throws
     /// std::invalid_argument for a line that is not a command.
-    std::optional<nlohmann::json> run(const std::string& line);
+    std::optional<nlohmann::json> run(const std::string& raw);
 
     qm::Engine& engine() { return *_engine; }
     Main& main() { return *_main; }

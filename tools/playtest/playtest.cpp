@@ -7,7 +7,8 @@
 #include <iostream>
 #include <regex>
 
-int main(int argc, char** argv) {
+// An exception that gets this far ends the program with its message, as it should.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     CLI::App app{"Plays Quillmarsh without a window, driven by a script"};
     std::string screen = "320x480";
     std::string store;
