@@ -163,10 +163,10 @@ TEST(Touches, AHandlerMayDisposeItsOwnObject) {
 
 TEST(Widgets, ButtonTriggersOnlyWhenReleasedOverItAndEnabled) {
     EngineFixture f;
-    auto tex =
-        Texture::whole(std::make_shared<GpuTexture>(
-                           f.device.renderer(), Pixels{40, 20, std::vector<std::uint8_t>(40 * 20 * 4, 255)}),
-                       1);
+    auto tex = Texture::whole(
+        std::make_shared<GpuTexture>(
+            f.device.renderer(), Pixels{40, 20, std::vector<std::uint8_t>(std::size_t{40} * 20 * 4, 255)}),
+        1);
     auto button = make<Button>(tex, tex);
     f.engine.stage().addChild(button);
     int fired = 0;
@@ -201,11 +201,11 @@ TEST(Drawing, QuarterTurnedAndMirroredPicturesDrawTurned) {
     auto colourAt = [&](int x, int y) {
         f.engine.render(true);
         Pixels shot = f.device.renderer().readPixels();
-        auto i = static_cast<std::size_t>((y * shot.width + x) * 4);
+        auto i = static_cast<std::size_t>(y * shot.width + x) * 4;
         return std::string(shot.rgba[i] > 128 ? "red" : shot.rgba[i + 1] > 128 ? "green" : "none");
     };
     struct Case {
-        float rotation, scaleX;
+        float rotation{}, scaleX{};
         Point first, second; // where the red and the green pixel land
     };
     for (const Case& c : {Case{0, 1, {105, 105}, {115, 105}}, Case{90, 1, {95, 105}, {95, 115}},

@@ -110,6 +110,7 @@ TEST(TapCycle, DigitsWrapAndTheTargetIsCheckedAfterEveryTap) {
 TEST(ImageStack, ShowsTheTopThenRunsFromTheFirst) {
     EngineFixture f;
     std::vector<std::shared_ptr<Image>> images;
+    images.reserve(6);
     for (int i = 0; i < 6; ++i) {
         images.push_back(make<Image>(nullptr));
     }
@@ -186,7 +187,7 @@ TEST(SwipeDetector, CountsPastSeventyPointsOnceATouchInTheDoorsOrder) {
 TEST(ShakeDetector, TwoReadingsAboveTheLimitCountSignIncluded) {
     struct Case {
         Acceleration a;
-        bool counts;
+        bool counts{};
     };
     for (const Case& c :
          {Case{{0.81f, 0, 0.85f}, true}, Case{{0.81f, 0.79f, 0.5f}, false}, Case{{-0.9f, -0.9f, 0}, false},

@@ -60,7 +60,7 @@ int strongReadings(const InputEvent& e) {
 TEST_F(DesktopInputTest, ArrowKeysLeanThePhoneByOneGravityAtMost) {
     struct Case {
         std::initializer_list<Arrow> keys;
-        float x, y, z;
+        float x{}, y{}, z{};
     };
     const float d = std::sqrt(0.5f);
     for (const Case& c :

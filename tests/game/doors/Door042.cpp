@@ -16,8 +16,9 @@ const char* const PLATE[] = {"",
                              "tap 278 170",
                              "tap 278 232"};
 
-std::vector<std::string> plates(std::vector<int> zones) {
+std::vector<std::string> plates(const std::vector<int>& zones) {
     std::vector<std::string> taps;
+    taps.reserve(zones.size());
     for (int z : zones) {
         taps.emplace_back(PLATE[z]);
     }

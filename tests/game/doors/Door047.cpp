@@ -30,7 +30,7 @@ std::vector<std::string> nearMiss() {
 
 std::vector<std::string> answer() {
     std::vector<std::string> steps = CODE;
-    steps.push_back("wait 0.3");
+    steps.emplace_back("wait 0.3");
     return steps;
 }
 } // namespace

@@ -4,8 +4,6 @@
 // 4, 6 and 3 steps on. A full turn brings a hand back to the top, three right clocks with the fourth a step
 // short or a step past stay shut, and a tap just beside a clock moves nothing.
 namespace {
-const char* const TL = "tap 45 125";
-const char* const TR = "tap 275 125";
 const char* const BL = "tap 45 221";
 const char* const BR = "tap 275 221";
 } // namespace

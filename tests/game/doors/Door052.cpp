@@ -9,8 +9,9 @@ namespace {
 const char* const KEY[] = {"tap 161 241", "tap 123 123", "tap 161 123", "tap 199 123", "tap 123 161",
                            "tap 161 161", "tap 199 161", "tap 123 202", "tap 161 202", "tap 199 202"};
 
-std::vector<std::string> keys(std::vector<int> digits) {
+std::vector<std::string> keys(const std::vector<int>& digits) {
     std::vector<std::string> taps;
+    taps.reserve(digits.size());
     for (int d : digits) {
         taps.emplace_back(KEY[d]);
     }

@@ -7,9 +7,10 @@
 // five hours on, then 3 six, then 1 a full turn, then 2 five. The top right clock tapped one hour short
 // of a full turn on the top left wipes the count, and so does a seventh tap on the bottom left.
 namespace {
-std::vector<std::string> taps(std::vector<std::pair<int, int>> clockAndCount) {
+std::vector<std::string> taps(const std::vector<std::pair<int, int>>& clockAndCount) {
     const char* const clock[] = {"", "tap 49 114", "tap 272 114", "tap 49 213", "tap 272 213"};
     std::vector<std::string> out;
+    out.reserve(clockAndCount.size());
     for (auto [c, n] : clockAndCount) {
         out.push_back(std::string(clock[c]) + " " + std::to_string(n));
     }

@@ -17,7 +17,7 @@ const char* const PRESSES = "105 39 39 105 171 237 171 171 237 171 171 105 105 1
 std::vector<std::string> presses() {
     std::vector<std::string> taps;
     std::istringstream in(PRESSES);
-    for (int x; in >> x;) {
+    for (int x = 0; in >> x;) {
         taps.push_back("tap " + std::to_string(x + 22) + " 307");
     }
     return taps;

@@ -9,8 +9,9 @@ namespace {
 const char* const KEY[] = {"tap 162 239", "tap 124 122", "tap 162 122", "tap 197 122", "tap 124 161",
                            "tap 162 161", "tap 197 161", "tap 124 203", "tap 162 203", "tap 197 203"};
 
-std::vector<std::string> keys(std::vector<int> digits) {
+std::vector<std::string> keys(const std::vector<int>& digits) {
     std::vector<std::string> taps;
+    taps.reserve(digits.size());
     for (int d : digits) {
         taps.emplace_back(KEY[d]);
     }

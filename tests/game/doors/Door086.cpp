@@ -8,8 +8,9 @@
 namespace {
 const char* const STONE[] = {"", "tap 64 259", "tap 159 260", "tap 249 265"};
 
-std::vector<std::string> stones(std::vector<int> order) {
+std::vector<std::string> stones(const std::vector<int>& order) {
     std::vector<std::string> taps;
+    taps.reserve(order.size());
     for (int s : order) {
         taps.emplace_back(STONE[s]);
     }

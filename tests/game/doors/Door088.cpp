@@ -5,7 +5,7 @@
 
 // The keys at their centres, 1 to 9 row by row from the top left. The tablets read 8 1 3 2 1.
 namespace {
-std::vector<std::string> keys(std::vector<int> order) {
+std::vector<std::string> keys(const std::vector<int>& order) {
     std::vector<std::string> taps;
     for (int k : order) {
         int col = (k - 1) % 3, row = (k - 1) / 3;

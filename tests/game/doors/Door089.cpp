@@ -10,8 +10,9 @@ const char* const LAMP[] = {"",           "tap 20 118",  "tap 60 118",  "tap 20 
                             "tap 60 198", "tap 250 118", "tap 290 118", "tap 250 198",
                             "tap 290 198"};
 
-std::vector<std::string> lamps(std::vector<int> order) {
+std::vector<std::string> lamps(const std::vector<int>& order) {
     std::vector<std::string> taps;
+    taps.reserve(order.size());
     for (int l : order) {
         taps.emplace_back(LAMP[l]);
     }

@@ -16,8 +16,9 @@ const char* const BAUBLE[] = {"",
                               "tap 140 140"};
 const char* const BELL = "tap 76 175";
 
-std::vector<std::string> flip(std::vector<int> baubles) {
+std::vector<std::string> flip(const std::vector<int>& baubles) {
     std::vector<std::string> taps;
+    taps.reserve(baubles.size());
     for (int b : baubles) {
         taps.emplace_back(BAUBLE[b]);
     }

@@ -15,7 +15,7 @@ std::string square(int r, int c) {
     return at(88 + 49.5f * static_cast<float>(c), 89 + 49.5f * static_cast<float>(r));
 }
 std::string pile(int kind, int j) {
-    float step = static_cast<float>(j);
+    auto step = static_cast<float>(j);
     switch (kind) {
     case 0:
         return at(32, 89 + 50 * step);
