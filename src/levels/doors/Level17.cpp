@@ -44,10 +44,10 @@ public:
 
 private:
     struct Duck {
-        const char* texture;
-        float scale;
+        const char* texture{};
+        float scale{};
         Point start; // top-left corner
-        int place;   // in the answer
+        int place{}; // in the answer
     };
     // Reds first (largest to smallest), then greens (largest to smallest).
     static constexpr std::array<Duck, 8> DUCKS{{
@@ -62,7 +62,7 @@ private:
     }};
     static constexpr std::array<std::size_t, 8> LAYERING{6, 2, 4, 7, 1, 0, 3, 5};
     struct Place {
-        float left, right, top, bottom;
+        float left{}, right{}, top{}, bottom{};
         Point snap;
     };
     static constexpr std::array<Place, 8> PLACES{{

@@ -112,6 +112,7 @@ private:
     }};
     static std::vector<std::vector<Point>> paths() {
         std::vector<std::vector<Point>> all;
+        all.reserve(PATHS.size());
         for (const auto& p : PATHS) {
             all.emplace_back(p.begin(), p.end());
         }

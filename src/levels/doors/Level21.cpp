@@ -33,9 +33,9 @@ public:
 
 private:
     struct Glass {
-        const char* texture;
+        const char* texture{};
         Point at;
-        float scale;
+        float scale{};
     };
     static constexpr std::array<Glass, 13> GLASSES{{
         {"glass3_21", {30, 100}, 0.465f},

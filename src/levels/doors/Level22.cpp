@@ -42,7 +42,7 @@ private:
 
     struct Place {
         Point at;
-        float rotation;
+        float rotation{};
     };
     static constexpr float UP = -90, DOWN = 90;
     static constexpr std::array<Place, 8> ARROWS{{

@@ -30,8 +30,8 @@ public:
 
 private:
     struct Pot {
-        const char* texture;
-        const char* name;
+        const char* texture{};
+        const char* name{};
         Point start;
     };
     static constexpr std::array<Pot, 4> POTS{{
@@ -41,9 +41,9 @@ private:
         {"orangeFlowers26", "orange", {242, 267}},
     }};
     struct Place {
-        float left, right, top, bottom; // where a dropped pot's corner must lie, bounds included
-        Point point;                    // where it then stands
-        const char* answer;
+        float left{}, right{}, top{}, bottom{}; // where a dropped pot's corner must lie, bounds included
+        Point point;                            // where it then stands
+        const char* answer{};
     };
     static constexpr std::array<Place, 4> PLACES{{
         {1, 30, 55, 90, {19, 80}, "yellow"},

@@ -39,7 +39,7 @@ public:
 
 private:
     struct Lamp {
-        const char* colour;
+        const char* colour{};
         Point at;
     };
     static constexpr std::array<Lamp, 8> LAMPS{{

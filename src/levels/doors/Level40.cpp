@@ -36,9 +36,9 @@ public:
 
 private:
     struct Lamp {
-        bool leftLeaf;
+        bool leftLeaf{};
         Point at; // in its leaf's container
-        float rideX;
+        float rideX{};
     };
     static constexpr std::array<Lamp, 8> LAMPS{{{true, {19.5f, 28.5f}, 20},
                                                 {true, {19.5f, 61.5f}, 20},

@@ -52,7 +52,7 @@ private:
         // A tween to a larger angle always turns clockwise, also from where a turn still under way has
         // got to: a quick second tap carries on the same way.
         float from = _items[i]->rotation();
-        float to = static_cast<float>(turn);
+        auto to = static_cast<float>(turn);
         if (to < from) {
             to += 360;
         }

@@ -18,7 +18,7 @@ public:
         buildDoorShell({.left = {92, 92}});
         // One clear texture serves every counter, up and down: only the white digit shows, over the
         // window that is painted on the leaves.
-        Pixels clear{DIGIT_W, DIGIT_H, std::vector<std::uint8_t>(std::size_t{DIGIT_W * DIGIT_H * 4}, 0)};
+        Pixels clear{DIGIT_W, DIGIT_H, std::vector<std::uint8_t>(std::size_t{DIGIT_W} * DIGIT_H * 4, 0)};
         _digitTexture =
             Texture::whole(std::make_shared<GpuTexture>(Engine::current().device().renderer(), clear), 1);
         for (std::size_t i = 0; i < _btns.size(); ++i) {

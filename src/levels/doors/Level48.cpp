@@ -37,7 +37,7 @@ private:
     struct Clock {
         Point hand; // the hand's pivot, the face's centre
         Point area;
-        int steps; // to the full turn
+        int steps{}; // to the full turn
     };
     static constexpr std::array<Clock, 4> CLOCKS{{
         {{46, 125}, {29, 109}, 7},

@@ -22,7 +22,7 @@ public:
         for (std::size_t k = 0; k < _tiles.size(); ++k) {
             auto tile = make<Image>(Assets::texture("p" + std::to_string(k + 1) + "_57"));
             tile->setPivot(tile->width() / 2, tile->height() / 2);
-            float column = static_cast<float>(k % 4), row = static_cast<float>(k / 4);
+            auto column = static_cast<float>(k % 4), row = static_cast<float>(k / 4);
             tile->setPosition(61 + 66 * column, 67 + 66 * row);
             tile->setRotation(static_cast<float>((Engine::current().randomInt(0, 3) - 1) * 90));
             addChild(tile);

@@ -52,8 +52,8 @@ private:
 
     // All six at once, once the last has landed.
     void letPartsBeDragged() {
-        for (std::size_t i = 0; i < _items.size(); ++i) {
-            _items[i]->setTouchHandler([this, i](const TouchEvent& e) { _drag.handle(e, _items[i]); });
+        for (auto& item : _items) {
+            item->setTouchHandler([this, &item](const TouchEvent& e) { _drag.handle(e, item); });
         }
     }
 

@@ -32,9 +32,9 @@ public:
 
 private:
     struct Letter {
-        const char* texture;
+        const char* texture{};
         Point start;
-        int slot; // the slot that wants it
+        int slot{}; // the slot that wants it
     };
     // In their start stacking order, bottom to top.
     static constexpr std::array<Letter, 8> LETTERS{{{"blue8", {9, 289}, 3},

@@ -61,7 +61,7 @@ private:
         if (_finished) {
             return;
         }
-        std::size_t i = static_cast<std::size_t>(std::stoi(_tf1->text()) - 1);
+        auto i = static_cast<std::size_t>(std::stoi(_tf1->text()) - 1);
         int notch = _steps.step(i);
         scope().tween(_items[i], 0.4).to(Prop::Y, TOP + NOTCH * static_cast<float>(notch));
         if (_steps.solved()) {

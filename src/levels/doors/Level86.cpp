@@ -44,7 +44,7 @@ public:
 
 private:
     struct Rock {
-        const char* texture;
+        const char* texture{};
         Point at;
     };
     static constexpr std::array<Rock, 3> ROCKS{

@@ -34,7 +34,7 @@ public:
 
 private:
     struct Tile {
-        const char* texture;
+        const char* texture{};
         Point at;
     };
     // Top left, bottom left, top right, bottom right.

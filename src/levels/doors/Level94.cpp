@@ -43,7 +43,7 @@ private:
     static constexpr float PITCH = 49.5f;
 
     static Point startPoint(std::size_t kind, std::size_t j) {
-        float step = static_cast<float>(j);
+        auto step = static_cast<float>(j);
         switch (kind) {
         case 0:
             return {9, 66 + 50 * step};
