@@ -15,6 +15,8 @@ public:
     /// `follow` runs when the player follows the card out of the game.
     explicit HouseAdverts(std::function<void()> follow);
     ~HouseAdverts() override;
+    HouseAdverts(const HouseAdverts&) = delete;
+    HouseAdverts& operator=(const HouseAdverts&) = delete;
 
     /// How long an interstitial takes to arrive.
     static constexpr qm::milliseconds ARRIVAL{600};

@@ -30,7 +30,8 @@ std::filesystem::path defaultStoreFolder() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// An exception that gets this far ends the program with its message, as it should.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     CLI::App app{"Quillmarsh: one hundred doors, each a small room to open"};
     app.footer(CONTROLS);
     std::string window;

@@ -97,7 +97,7 @@ std::string soundFault(const std::vector<std::byte>& bytes, const std::string& e
         if (bytes.size() < at + 27) {
             return "the sound is cut off";
         }
-        std::size_t segments = std::to_integer<std::size_t>(bytes[at + 26]);
+        auto segments = std::to_integer<std::size_t>(bytes[at + 26]);
         std::size_t header = 27 + segments;
         if (bytes.size() < at + header) {
             return "the sound is cut off";
@@ -173,7 +173,12 @@ double nowMs() {
 } // namespace
 
 AssetManager::AssetManager(Device& device, int scale) : _device(device), _scale(scale) {
-    _thread = std::thread([this] { worker(); });
+    // PNG decoding is most of a load: a few threads share it, leaving a core for the game.
+    unsigned cores = std::thread::hardware_concurrency();
+    unsigned loaders = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u);
+    for (unsigned i = 0; i < loaders; ++i) {
+        _threads.emplace_back([this] { worker(); });
+    }
 }
 
 AssetManager::~AssetManager() {
@@ -182,7 +187,9 @@ AssetManager::~AssetManager() {
         _stopping = true;
     }
     _wake.notify_all();
-    _thread.join();
+    for (std::thread& t : _threads) {
+        t.join();
+    }
     BitmapFont::clearRegistry(); // fonts hold pictures of this manager's renderer
 }
 
@@ -231,8 +238,9 @@ void AssetManager::loadQueue(Progress progress, Failure failure) {
     job->total = job->pictures.size() + job->fonts.size() + job->sounds.size();
     {
         std::lock_guard lock(_mutex);
-        for (const fs::path& p : job->pictures) {
-            _toDecode.emplace_back(job, p);
+        job->decoded.resize(job->pictures.size());
+        for (std::size_t i = 0; i < job->pictures.size(); ++i) {
+            _toDecode.push_back({job, i});
         }
     }
     _wake.notify_all();
@@ -252,6 +260,7 @@ void AssetManager::fail(Job& job, const std::string& file, const std::string& wh
 void AssetManager::worker() {
     for (;;) {
         std::shared_ptr<Job> job;
+        std::size_t index = 0;
         fs::path file;
         {
             std::unique_lock lock(_mutex);
@@ -261,7 +270,9 @@ void AssetManager::worker() {
                 _device.loaderThreadEnds();
                 return;
             }
-            std::tie(job, file) = _toDecode.front();
+            job = _toDecode.front().job;
+            index = _toDecode.front().index;
+            file = job->pictures[index];
             _toDecode.pop_front();
         }
         Decoded d{file.stem().string(), std::nullopt, {}, file};
@@ -279,7 +290,7 @@ void AssetManager::worker() {
         }
         {
             std::lock_guard lock(_mutex);
-            job->ready.push_back(std::move(d));
+            job->decoded[index] = std::move(d);
         }
         _ready.notify_all();
     }
@@ -292,15 +303,29 @@ void AssetManager::advance(double budgetMs) {
     for (auto& job : jobs) {
         while (!job->failed && (_synchronous || nowMs() - start < budgetMs)) {
             std::optional<Decoded> next;
+            bool overrun = false;
             {
                 std::unique_lock lock(_mutex);
-                if (_synchronous && job->picturesUploaded < job->pictures.size()) {
-                    _ready.wait(lock, [&] { return !job->ready.empty(); });
+                std::size_t at = job->picturesUploaded;
+                if (at < job->pictures.size()) {
+                    if (_synchronous) {
+                        _ready.wait(lock, [&] { return job->decoded[at].has_value(); });
+                    }
+                    if (std::optional<Decoded>& d = job->decoded[at]) {
+                        double pixels =
+                            d->pixels ? static_cast<double>(d->pixels->width) * d->pixels->height : 0;
+                        // One that would overrun this step waits for the next, which starts with it.
+                        overrun = !_synchronous && uploaded > 0 &&
+                                  nowMs() - start + pixels * _uploadMsPerPixel > budgetMs;
+                        if (!overrun) {
+                            next = std::move(d);
+                            d.reset();
+                        }
+                    }
                 }
-                if (!job->ready.empty()) {
-                    next = std::move(job->ready.front());
-                    job->ready.pop_front();
-                }
+            }
+            if (overrun) {
+                break;
             }
             if (next) {
                 if (!next->pixels) {
@@ -309,12 +334,6 @@ void AssetManager::advance(double budgetMs) {
                 }
                 double pixels = static_cast<double>(next->pixels->width) * next->pixels->height;
                 double began = nowMs();
-                if (!_synchronous && uploaded > 0 && began - start + pixels * _uploadMsPerPixel > budgetMs) {
-                    // Would overrun this step: it waits for the next, which starts with it.
-                    std::lock_guard lock(_mutex);
-                    job->ready.push_front(std::move(*next));
-                    break;
-                }
                 auto gpu = std::make_shared<GpuTexture>(_device.renderer(), *next->pixels);
                 ++uploaded;
                 if (pixels > 0) {

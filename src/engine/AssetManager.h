@@ -18,7 +18,8 @@
 namespace qm {
 
 /// Loads folders of pictures (.png), bitmap fonts (.fnt with their page) and sounds (.ogg, .wav).
-/// Pictures are decoded on a loader thread and put on the GPU a few at a time on the game thread, then
+/// Pictures are decoded on loader threads and put on the GPU a few at a time on the game thread, in the
+/// order of their files, then
 /// dropped from main memory. Everything is found by its file name without extension; a name loaded
 /// again replaces the earlier one.
 class AssetManager {
@@ -71,13 +72,13 @@ private:
         PixelRect frame; // the whole picture, when cut down to the part that shows
     };
     struct Job {
-        int id;
+        int id{};
         std::vector<std::filesystem::path> pictures, fonts, sounds;
         std::set<std::string> fontPages; // pictures whose glyphs are found by place: never cut down
         std::size_t total = 0, done = 0;
         std::size_t nextFont = 0, nextSound = 0;
         std::size_t picturesUploaded = 0;
-        std::deque<Decoded> ready; // guarded by _mutex
+        std::vector<std::optional<Decoded>> decoded; // by place in `pictures`; guarded by _mutex
         bool failed = false;
         Progress progress;
         Failure failure;
@@ -103,9 +104,13 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _ready;
-    std::deque<std::pair<std::shared_ptr<Job>, std::filesystem::path>> _toDecode;
+    struct Order {
+        std::shared_ptr<Job> job;
+        std::size_t index; // in the job's pictures
+    };
+    std::deque<Order> _toDecode;
     bool _stopping = false;
-    std::thread _thread;
+    std::vector<std::thread> _threads;
 };
 
 } // namespace qm

@@ -189,7 +189,10 @@ public:
     DisplayObject* hitTest(Point local) override;
     void render(RenderContext& ctx, const Matrix& toScreen, float alpha) const override;
 
+    Container() = default;
     ~Container() override;
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
 
 protected:
     void renderChildren(RenderContext& ctx, const Matrix& toScreen, float alpha) const;

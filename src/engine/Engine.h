@@ -82,7 +82,7 @@ public:
     void releaseOwner(int owner);
 
     /// The object a new touch at this screen point would reach (for tools).
-    DisplayObject* hitTest(Point stagePoint);
+    DisplayObject* hitTest(Point p);
 
 private:
     void handle(const InputEvent& event);

@@ -40,11 +40,11 @@ public:
 
 private:
     struct Sound {
-        SoundHandle source;
-        bool music;
-        float volume;
-        int loops;
-        Group group;
+        SoundHandle source{};
+        bool music{};
+        float volume{};
+        int loops{};
+        Group group{};
         std::vector<int> channels;
         std::optional<double> lastStart;
     };

@@ -170,7 +170,7 @@ void DesktopInput::stepTilt(double nowMs) {
     float dx = targetX - _leanX;
     float dy = targetY - _leanY;
     float distance = std::hypot(dx, dy);
-    float reach = static_cast<float>(elapsed / TILT_TRAVEL_MS);
+    auto reach = static_cast<float>(elapsed / TILT_TRAVEL_MS);
     if (distance <= reach) {
         _leanX = targetX;
         _leanY = targetY;

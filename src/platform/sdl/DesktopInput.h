@@ -56,7 +56,7 @@ public:
 
 private:
     struct Finger {
-        int number;
+        int number{};
         Point position;
     };
 

@@ -40,8 +40,7 @@ public:
     bool keepsFrames() const { return _canvas != nullptr; }
 
 private:
-    bool drawUprightQuad(SDL_Texture* texture, std::span<const Vertex> vertices,
-                         std::span<const int> indices);
+    bool drawUprightQuad(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> idx);
     void present();
 
     SDL_Renderer* _renderer;
