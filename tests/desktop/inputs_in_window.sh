@@ -116,7 +116,7 @@ back_home() {
     sleep 1
 }
 
-sleep 3 # loading and the home screen's fade
+sleep 4 # loading and the home screen's fade
 
 # A drag: the knocker's ring carried from its nail onto the lion, then a knock.
 open_door 3
