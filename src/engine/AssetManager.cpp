@@ -318,8 +318,7 @@ void AssetManager::advance(double budgetMs) {
                         overrun = !_synchronous && uploaded > 0 &&
                                   nowMs() - start + pixels * _uploadMsPerPixel > budgetMs;
                         if (!overrun) {
-                            next = std::move(d);
-                            d.reset();
+                            next = std::exchange(d, std::nullopt);
                         }
                     }
                 }
