@@ -65,6 +65,8 @@ public:
         EXPECT_FALSE(_driver->failed()) << _driver->main().fatalError();
         noteFonts();
     }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
     ~Player() {
         auto last = std::move(_driver); // what the game looks up as it closes counts as the shell's
     }

@@ -80,6 +80,8 @@ struct BrokenInstall {
                      fs::copy_options::recursive);
         }
     }
+    BrokenInstall(const BrokenInstall&) = delete;
+    BrokenInstall& operator=(const BrokenInstall&) = delete;
     ~BrokenInstall() { std::filesystem::remove_all(root); }
 };
 

@@ -26,6 +26,9 @@ TEST(SdlDevice, RefusesWindowSizesOutOfRangeInOneLine) {
 /// Sets environment variables for one test and puts them back after it.
 class ScopedEnv {
 public:
+    ScopedEnv() = default;
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
     void set(const char* name, const char* value) {
         const char* before = std::getenv(name);
         _saved.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);

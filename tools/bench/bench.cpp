@@ -18,8 +18,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 using bench::MIB;
@@ -43,6 +41,7 @@ json runProbe(const std::vector<std::string>& arguments, double& startedAtMs) {
     std::vector<std::string> args{"bench"};
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) {
         argv.push_back(a.data());
     }
@@ -58,7 +57,7 @@ json runProbe(const std::vector<std::string>& arguments, double& startedAtMs) {
     }
     std::string text;
     char buffer[4096];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) != 0;) {
+    for (ssize_t n = 0; (n = read(fds[0], buffer, sizeof buffer)) != 0;) {
         if (n > 0) {
             text.append(buffer, static_cast<std::size_t>(n));
         } else if (errno != EINTR) {
@@ -111,7 +110,7 @@ int runProbeMode(const std::string& mode, bench::ProbeOptions options) {
 std::vector<Figure> measure(bool quick) {
     std::vector<std::string> flags;
     if (quick) {
-        flags.push_back("--quick");
+        flags.emplace_back("--quick");
     }
     auto probe = [&](const std::string& mode, double& startedAt) {
         std::vector<std::string> args = flags;

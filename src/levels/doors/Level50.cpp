@@ -33,10 +33,10 @@ public:
 
 private:
     struct Key {
-        const char* texture;
+        const char* texture = nullptr;
         Point start; // top-left corner
         Point hole;  // where its centre goes
-        int direction;
+        int direction = 0;
     };
     static constexpr std::array<Key, 4> KEYS{{
         {"key1_50", {99, 274}, {45, 120}, -45},

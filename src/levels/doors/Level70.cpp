@@ -54,8 +54,8 @@ private:
     // The caterpillar through the apple, the train through the tunnel, each front first.
     static bool inOrder(const PutInOrder::Round& round, const std::vector<DisplayPtr>& blocks) {
         auto holds = [&](std::size_t k, std::size_t from) {
-            return round[k].size() == 3 &&
-                   std::equal(round[k].begin(), round[k].end(), blocks.begin() + from);
+            return round[k].size() == 3 && std::equal(round[k].begin(), round[k].end(),
+                                                      blocks.begin() + static_cast<std::ptrdiff_t>(from));
         };
         return holds(0, 0) && holds(1, 3);
     }
