@@ -285,6 +285,13 @@ void AssetManager::worker() {
                 // cost an upload and a fill every frame for nothing.
                 d.frame = trimClearBorder(*d.pixels);
             }
+            if (d.pixels) {
+                const std::vector<std::uint8_t>& rgba = d.pixels->rgba;
+                d.opaque = !rgba.empty();
+                for (std::size_t i = 3; i < rgba.size() && d.opaque; i += 4) {
+                    d.opaque = rgba[i] == 255;
+                }
+            }
         } else {
             d.error = "the file cannot be read";
         }
@@ -334,6 +341,7 @@ void AssetManager::advance(double budgetMs) {
                 double pixels = static_cast<double>(next->pixels->width) * next->pixels->height;
                 double began = nowMs();
                 auto gpu = std::make_shared<GpuTexture>(_device.renderer(), *next->pixels);
+                gpu->setOpaque(next->opaque);
                 ++uploaded;
                 if (pixels > 0) {
                     _uploadMsPerPixel = (nowMs() - began) / pixels;

@@ -70,6 +70,7 @@ private:
         std::string error;
         std::filesystem::path file;
         PixelRect frame; // the whole picture, when cut down to the part that shows
+        bool opaque = false;
     };
     struct Job {
         int id{};

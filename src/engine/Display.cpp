@@ -53,7 +53,14 @@ void RenderContext::submit(DrawCall call) {
         appliedClip = wanted;
         clipApplied = true;
     }
-    renderer->drawTriangles(call.texture ? call.texture->id() : 0, call.vertices, call.indices, call.blend);
+    // An opaque picture at full opacity covers what lies beneath whether blended or not: copying it
+    // spares the renderer reading back every pixel under it.
+    BlendMode blend = call.blend;
+    if (blend == BlendMode::Normal && call.texture && call.texture->opaque() &&
+        std::all_of(call.vertices.begin(), call.vertices.end(), [](const Vertex& v) { return v.a == 255; })) {
+        blend = BlendMode::None;
+    }
+    renderer->drawTriangles(call.texture ? call.texture->id() : 0, call.vertices, call.indices, blend);
 }
 
 void RenderContext::quad(const Matrix& m, float w, float h, const Texture* texture, std::uint32_t rgb,

@@ -20,12 +20,16 @@ public:
     GpuTextureId id() const { return _id; }
     int width() const { return _width; }
     int height() const { return _height; }
+    /// Every pixel wholly opaque: drawn at full opacity it needs no blending.
+    bool opaque() const { return _opaque; }
+    void setOpaque(bool opaque) { _opaque = opaque; }
 
 private:
     Renderer* _renderer;
     GpuTextureId _id;
     int _width;
     int _height;
+    bool _opaque = false;
 };
 
 /// A region of a GPU picture, measured in points: its pixel size divided by its scale factor.

@@ -283,7 +283,10 @@ TEST(HeadlessDevice, LoadedPicturesKeepOnlyWhatShowsYetMeasureAndDrawAsWhole) {
     EXPECT_EQ(prop->height(), 30);
     EXPECT_EQ(prop->gpu->width(), 8); // the square and a clear rim of two pixels
     EXPECT_EQ(prop->gpu->height(), 8);
-    EXPECT_FALSE(assets.texture("block")->trimmed());
+    TexturePtr block = assets.texture("block");
+    EXPECT_FALSE(block->trimmed());
+    EXPECT_TRUE(block->gpu->opaque());
+    EXPECT_FALSE(prop->gpu->opaque());
 
     // Drawn at (5, 7), the square lands where the whole sheet would put it.
     Image image(prop);
@@ -292,6 +295,9 @@ TEST(HeadlessDevice, LoadedPicturesKeepOnlyWhatShowsYetMeasureAndDrawAsWhole) {
     RenderContext ctx;
     ctx.renderer = &r;
     image.render(ctx, Matrix{1, 0, 0, 1, 5, 7}, 1);
+    // An opaque picture faded to half still lets the black beneath show through.
+    Image faded(block);
+    faded.render(ctx, Matrix{1, 0, 0, 1, 50, 0}, 0.5f);
     r.endFrame();
     Pixels shot = r.readPixels();
     for (auto [x, y] : {std::pair{25, 17}, {28, 20}}) {
@@ -300,6 +306,7 @@ TEST(HeadlessDevice, LoadedPicturesKeepOnlyWhatShowsYetMeasureAndDrawAsWhole) {
     for (auto [x, y] : {std::pair{24, 17}, {25, 16}, {29, 20}, {28, 21}}) {
         EXPECT_EQ(at(shot, x, y), BLACK) << x << "," << y;
     }
+    EXPECT_NEAR(at(shot, 53, 3)[0], 128, 2);
     std::filesystem::remove_all(dir);
 }
 
