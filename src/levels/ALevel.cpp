@@ -365,21 +365,8 @@ void ALevel::onGetHelpTriggered() {
         popup->showPopup(-1, "popupTitleHint", hint, "popupBtnOk", [popup] { popup->hidePopup(); });
         return;
     }
-    auto weak = self();
-    popup->showPopup(
-        -1, "popupTitleHint",
-        "Do you want to get a hint to this level for " + std::to_string(Configurations::HINT_PRICE) +
-            " coins?",
-        "popupBtnGetHint",
-        [weak] {
-            auto door = weak.lock();
-            if (!door || door->_destroyed) {
-                Popup::shared()->hidePopup();
-                return;
-            }
-            door->buyHint();
-        },
-        "popupBtnCancel", [popup] { popup->hidePopup(); });
+    askToSpend("popupTitleHint", "Do you want to get a hint to this level", Configurations::HINT_PRICE,
+               "popupBtnGetHint", &ALevel::buyHint);
 }
 
 void ALevel::buyHint() {
@@ -417,20 +404,23 @@ void ALevel::onSkipTriggered() {
         openDoors();
         return;
     }
+    askToSpend("popupTitleSkipLevel", "Are you sure you want to skip this level", Configurations::SKIP_PRICE,
+               "popupBtnSkip", &ALevel::skipLevel);
+}
+
+void ALevel::askToSpend(const std::string& title, const std::string& question, int price,
+                        const std::string& yesButton, void (ALevel::*onYes)()) {
     Popup* popup = Popup::shared();
     auto weak = self();
     popup->showPopup(
-        -1, "popupTitleSkipLevel",
-        "Are you sure you want to skip this level for " + std::to_string(Configurations::SKIP_PRICE) +
-            " coins?",
-        "popupBtnSkip",
-        [weak] {
+        -1, title, question + " for " + std::to_string(price) + " coins?", yesButton,
+        [weak, onYes] {
             auto door = weak.lock();
             if (!door || door->_destroyed) {
                 Popup::shared()->hidePopup();
                 return;
             }
-            door->skipLevel();
+            (door.get()->*onYes)();
         },
         "popupBtnCancel", [popup] { popup->hidePopup(); });
 }

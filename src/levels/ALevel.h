@@ -81,6 +81,10 @@ private:
     void buyHint();
     void onSkipTriggered();
     void skipLevel();
+    /// The box that asks whether to spend `price` coins: its yes button runs `onYes` while the door is
+    /// still shown, and only closes the box once it is gone; the cancel button closes it.
+    void askToSpend(const std::string& title, const std::string& question, int price,
+                    const std::string& yesButton, void (ALevel::*onYes)());
     /// The door's record, read fresh from the store.
     std::weak_ptr<ALevel> self();
 
