@@ -60,26 +60,16 @@ private:
     }
 
     void onGlassTouched(const TouchEvent& e, std::size_t i) {
-        if (!e.began() || !useSelectedItem(*this, _hammer)) {
-            return;
-        }
-        playSound("glassBreak");
-        if (_broken.clear(scope(), _glasses[i])) {
-            removeSlotItem(_hammer);
+        if (_broken.touch(*this, e, _hammer, _glasses[i])) {
             openDoorsAfter(300ms, false);
         }
     }
 
-    void cuickComplete() override {
-        _hammer->clearTouchHandler();
-        for (const auto& glass : _glasses) {
-            glass->clearTouchHandler();
-        }
-    }
+    void cuickComplete() override { ClearWithItem::stop(_hammer, _glasses); }
 
     std::shared_ptr<Image> _hammer;
     std::array<std::shared_ptr<Image>, 13> _glasses;
-    TapToClear _broken{13};
+    ClearWithItem _broken{13, "glassBreak"};
 };
 
 QM_REGISTER_DOOR(21, Level21)

@@ -39,27 +39,17 @@ private:
         {{36, 95}, {16, 182}, {17, 257}, {63, 267}, {188, 287}, {138, 248}, {256, 190}, {278, 98}}};
 
     void onGlassTouched(const TouchEvent& e, std::size_t i) {
-        if (!e.began() || !useSelectedItem(*this, _hammer)) {
-            return;
-        }
-        playSound("jingleBellsShort");
-        if (_cleared.clear(scope(), _glasses[i])) {
-            removeSlotItem(_hammer);
+        if (_cleared.touch(*this, e, _hammer, _glasses[i])) {
             openDoorsAfter(300ms, false);
         }
     }
 
     // What is left lies where it is, and the sack stays wherever it is.
-    void cuickComplete() override {
-        _hammer->clearTouchHandler();
-        for (const auto& glass : _glasses) {
-            glass->clearTouchHandler();
-        }
-    }
+    void cuickComplete() override { ClearWithItem::stop(_hammer, _glasses); }
 
     std::shared_ptr<Image> _hammer;                 // the sack
     std::array<std::shared_ptr<Image>, 8> _glasses; // the litter
-    TapToClear _cleared{8};
+    ClearWithItem _cleared{8, "jingleBellsShort"};
 };
 
 QM_REGISTER_DOOR(35, Level35)

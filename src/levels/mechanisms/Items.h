@@ -4,6 +4,9 @@
 #include "engine/Scope.h"
 #include "levels/ALevel.h"
 
+#include <string>
+#include <utility>
+
 /// A tapped loose item goes into the next free slot, with "itemTaken"; it takes no tap of its own after.
 inline void pickUpItem(ALevel& door, const qm::DisplayPtr& item) {
     if (door.isItemInSlots(item)) {
@@ -41,4 +44,36 @@ public:
 private:
     int _count;
     int _step = 0;
+};
+
+/// N targets, each cleared by a tap while one held item is selected (a hammer on bottles, a sack for
+/// litter): the tap plays the door's sound, and the Nth also takes the item out of its slot.
+class ClearWithItem {
+public:
+    ClearWithItem(int count, std::string sound) : _targets(count), _sound(std::move(sound)) {}
+
+    /// A touch on `target`; true at the Nth, the solving move.
+    bool touch(ALevel& door, const qm::TouchEvent& e, const qm::DisplayPtr& item,
+               const qm::DisplayPtr& target) {
+        if (!e.began() || !useSelectedItem(door, item)) {
+            return false;
+        }
+        door.playSound(_sound);
+        if (!_targets.clear(door.scope(), target)) {
+            return false;
+        }
+        door.removeSlotItem(item);
+        return true;
+    }
+    /// The solved look: the item and the targets take no more touches, and stay where they are.
+    template <typename Targets> static void stop(const qm::DisplayPtr& item, const Targets& targets) {
+        item->clearTouchHandler();
+        for (const auto& target : targets) {
+            target->clearTouchHandler();
+        }
+    }
+
+private:
+    TapToClear _targets;
+    std::string _sound;
 };
