@@ -1,11 +1,9 @@
-#include "engine/Engine.h"
 #include "levels/LevelRegistry.h"
 #include "levels/mechanisms/Checkers.h"
 #include "levels/mechanisms/DoorShell.h"
 
 #include <array>
 #include <string>
-#include <vector>
 
 using namespace qm;
 
@@ -17,29 +15,17 @@ public:
 
     void initialize() override {
         buildDoorShell({.left = {92, 92}});
-        // One clear texture serves every key, up and down: only the digits show, over the keypad that is
-        // painted on the leaves.
-        Pixels clear{KEY_W, KEY_H, std::vector<std::uint8_t>(std::size_t{KEY_W} * KEY_H * 4, 0)};
-        _keyTexture =
-            Texture::whole(std::make_shared<GpuTexture>(Engine::current().device().renderer(), clear), 1);
-        for (std::size_t i = 0; i < _btns.size(); ++i) {
-            auto btn = make<Button>(_keyTexture, _keyTexture);
-            btn->setLabel(std::to_string(i + 1), "colfaxMedium", 20, LABEL, {0, 0, KEY_W, KEY_H});
-            btn->setPosition(COLUMNS[i % 3], ROWS[i / 3]);
-            btn->setTouchHandler([this, i](const TouchEvent& e) { onBtnTouched(e, i); });
-            addChild(btn);
-            _btns[i] = btn;
-        }
+        // Only the digits show, over the keypad that is painted on the leaves.
+        _btns.build(*this, 9, KEY_W, KEY_H, [this](Button& btn, std::size_t i) {
+            btn.setLabel(std::to_string(i + 1), "colfaxMedium", 20, LABEL, {0, 0, KEY_W, KEY_H});
+            btn.setPosition(COLUMNS[i % 3], ROWS[i / 3]);
+            btn.setTouchHandler([this, i](const TouchEvent& e) { onBtnTouched(e, i); });
+        });
         ALevel::initialize();
     }
 
-    // The keys go before the texture that they show.
     void destroy() override {
-        for (const auto& btn : _btns) {
-            btn->removeFromParent();
-        }
-        _btns = {};
-        _keyTexture.reset();
+        _btns.release();
         DoorShell::destroy();
     }
 
@@ -51,7 +37,7 @@ private:
 
     // A key counts when the finger lifts, wherever it lifts; its digit darkens while it is held.
     void onBtnTouched(const TouchEvent& e, std::size_t i) {
-        TextField& label = *_btns[i]->label();
+        TextField& label = *_btns[i].label();
         if (e.began()) {
             label.setColor(0x000000);
             return;
@@ -62,19 +48,9 @@ private:
         label.setColor(LABEL);
         playSound("btnClick");
         if (_clicks.push(static_cast<int>(i) + 1)) {
-            detachKeys();
-            scope()
-                .tween(std::vector<DisplayPtr>(_btns.begin(), _btns.end()), 0.3)
-                .fadeTo(0)
-                .ease(Ease::QuadOut);
+            _btns.fadeAway(scope(), Ease::QuadOut);
             playSound("levelCompleted", 250);
             openDoorsAfter(300ms, false);
-        }
-    }
-
-    void detachKeys() {
-        for (const auto& btn : _btns) {
-            btn->clearTouchHandler();
         }
     }
 
@@ -82,16 +58,14 @@ private:
     void playOpening() override { slideDoorsOpen(false); }
 
     void cuickComplete() override {
-        detachKeys();
-        for (const auto& btn : _btns) {
+        for (const auto& btn : _btns.keys()) {
             scope().killTweensOf(btn);
-            btn->setVisible(false);
         }
+        _btns.hide();
         playSound("levelCompleted", 250);
     }
 
-    TexturePtr _keyTexture;
-    std::array<std::shared_ptr<Button>, 9> _btns;
+    LabelKeys _btns;
     TapSequenceWindow<int> _clicks{{7, 3, 8, 9, 3}};
 };
 

@@ -1,4 +1,3 @@
-#include "engine/Engine.h"
 #include "levels/LevelRegistry.h"
 #include "levels/mechanisms/DoorShell.h"
 
@@ -16,32 +15,21 @@ public:
 
     void initialize() override {
         buildDoorShell({.left = {92, 92}});
-        // One clear texture serves every counter, up and down: only the white digit shows, over the
-        // window that is painted on the leaves.
-        Pixels clear{DIGIT_W, DIGIT_H, std::vector<std::uint8_t>(std::size_t{DIGIT_W} * DIGIT_H * 4, 0)};
-        _digitTexture =
-            Texture::whole(std::make_shared<GpuTexture>(Engine::current().device().renderer(), clear), 1);
-        for (std::size_t i = 0; i < _btns.size(); ++i) {
-            auto btn = make<Button>(_digitTexture, _digitTexture);
-            btn->setLabel("0", "colfaxMedium", 18, 0xFFFFFF, {0, 0, DIGIT_W, DIGIT_H});
-            btn->setPosition(i < 4 ? 118 : 174, ROWS[i % 4]);
-            btn->setTouchHandler([this, i](const TouchEvent& e) {
+        // Only the white digit shows, over the window that is painted on the leaves.
+        _btns.build(*this, ANSWER.size(), DIGIT_W, DIGIT_H, [this](Button& btn, std::size_t i) {
+            btn.setLabel("0", "colfaxMedium", 18, 0xFFFFFF, {0, 0, DIGIT_W, DIGIT_H});
+            btn.setPosition(i < 4 ? 118 : 174, ROWS[i % 4]);
+            btn.setTouchHandler([this, i](const TouchEvent& e) {
                 if (e.began()) {
                     onBtnTouched(i);
                 }
             });
-            addChild(btn);
-            _btns[i] = btn;
-        }
+        });
         ALevel::initialize();
     }
 
     void destroy() override {
-        for (const auto& btn : _btns) {
-            btn->removeFromParent();
-        }
-        _btns = {};
-        _digitTexture.reset();
+        _btns.release();
         DoorShell::destroy();
     }
 
@@ -52,34 +40,21 @@ private:
 
     void onBtnTouched(std::size_t i) {
         playSound("btnClick");
-        TextField& label = *_btns[i]->label();
+        TextField& label = *_btns[i].label();
         label.setText(std::to_string((std::stoi(label.text()) + 1) % 10));
         for (std::size_t k = 0; k < _btns.size(); ++k) {
-            if (_btns[k]->label()->text() != ANSWER[k]) {
+            if (_btns[k].label()->text() != ANSWER[k]) {
                 return;
             }
         }
-        detachDigits();
-        scope().tween(std::vector<DisplayPtr>(_btns.begin(), _btns.end()), 0.3).fadeTo(0).ease(Ease::Linear);
+        _btns.fadeAway(scope(), Ease::Linear);
         openDoorsAfter(300ms, false);
     }
 
-    void detachDigits() {
-        for (const auto& btn : _btns) {
-            btn->clearTouchHandler();
-        }
-    }
-
     // A skip hides the counters, whatever they read.
-    void cuickComplete() override {
-        detachDigits();
-        for (const auto& btn : _btns) {
-            btn->setVisible(false);
-        }
-    }
+    void cuickComplete() override { _btns.hide(); }
 
-    TexturePtr _digitTexture;
-    std::array<std::shared_ptr<Button>, 8> _btns;
+    LabelKeys _btns; // the counters
 };
 
 QM_REGISTER_DOOR(45, Level45)

@@ -1,7 +1,9 @@
 #include "levels/mechanisms/DoorShell.h"
 
 #include "Assets.h"
+#include "engine/Engine.h"
 
+#include <cstdint>
 #include <string>
 
 using namespace qm;
@@ -129,4 +131,44 @@ void DoorShell::destroy() {
     clearTouchHandler();
     scope().cancel(_openTimer);
     ALevel::destroy();
+}
+
+void LabelKeys::build(Container& door, std::size_t count, int w, int h,
+                      const std::function<void(Button& key, std::size_t i)>& lay) {
+    Pixels clear{w, h,
+                 std::vector<std::uint8_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0)};
+    _texture = Texture::whole(std::make_shared<GpuTexture>(Engine::current().device().renderer(), clear), 1);
+    _keys.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto key = make<Button>(_texture, _texture);
+        lay(*key, i);
+        door.addChild(key);
+        _keys.push_back(key);
+    }
+}
+
+void LabelKeys::detach() const {
+    for (const auto& key : _keys) {
+        key->clearTouchHandler();
+    }
+}
+
+void LabelKeys::fadeAway(Scope& scope, Ease ease) const {
+    detach();
+    scope.tween(std::vector<DisplayPtr>(_keys.begin(), _keys.end()), 0.3).fadeTo(0).ease(ease);
+}
+
+void LabelKeys::hide() const {
+    detach();
+    for (const auto& key : _keys) {
+        key->setVisible(false);
+    }
+}
+
+void LabelKeys::release() {
+    for (const auto& key : _keys) {
+        key->removeFromParent();
+    }
+    _keys.clear();
+    _texture.reset();
 }

@@ -2,9 +2,12 @@
 
 #include "engine/Display.h"
 #include "engine/Scope.h"
+#include "engine/Widgets.h"
 #include "levels/ALevel.h"
 #include "levels/mechanisms/Checkers.h"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,6 +22,31 @@ struct ShellLayout {
     float arrowY = 160;
     std::optional<qm::Point> arrowAt; // a fixed point instead of centring on the leaves
     bool opaque = false;
+};
+
+/// Keys painted on the leaves of which only the labels are drawn: buttons over one clear picture that
+/// they share, let go of after them when the door is destroyed.
+class LabelKeys {
+public:
+    /// Makes `count` keys of `w` x `h` pixels, added to `door` in turn once `lay` has given each its
+    /// label, place and handler.
+    void build(qm::Container& door, std::size_t count, int w, int h,
+               const std::function<void(qm::Button& key, std::size_t i)>& lay);
+    qm::Button& operator[](std::size_t i) const { return *_keys[i]; }
+    std::size_t size() const { return _keys.size(); }
+    const std::vector<std::shared_ptr<qm::Button>>& keys() const { return _keys; }
+    /// The keys take no more touches.
+    void detach() const;
+    /// The solving look: no more touches, and all fade out together over 0.3 s.
+    void fadeAway(qm::Scope& scope, qm::Ease ease) const;
+    /// The skip's look: no more touches, and hidden.
+    void hide() const;
+    /// For the door's destroy: the keys leave it, then the picture goes.
+    void release();
+
+private:
+    qm::TexturePtr _texture;
+    std::vector<std::shared_ptr<qm::Button>> _keys;
 };
 
 /// A door that stands in the common frame: the background, the exit arrow behind two leaves that slide
