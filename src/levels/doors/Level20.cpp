@@ -81,27 +81,13 @@ private:
         _ball1->clearTouchHandler();
         _ball1->setVisible(false);
         placeOverSlot1(_slotBall, 10);
-        _slotBall->setTouchHandler([this](const TouchEvent& t) { onSlotBallTouched(t); });
+        useFromSlot1(_slotBall, _ballHitArea, nullptr, [this] { onBallSet(); }); // picked in silence
     }
 
-    void onSlotBallTouched(const TouchEvent& e) {
-        if (!e.began()) {
-            return;
-        }
-        _slotBall->clearTouchHandler();
-        _slotOn1->setVisible(true);
-        _ballHitArea->setTouchHandler([this](const TouchEvent& t) { onBallHitAreaTouched(t); });
-    }
-
-    void onBallHitAreaTouched(const TouchEvent& e) {
-        if (!e.began()) {
-            return;
-        }
-        playSound("itemUsed");
-        _ballHitArea->clearTouchHandler();
+    // In the socket, the ball rolls with the phone.
+    void onBallSet() {
         _ball1->setPosition(LEFT, 69);
         _ball1->setVisible(true);
-        _slotOn1->setVisible(false);
         _slotBall->removeFromParent();
         _accelerometer = scope().onAccelerometer([this](const Acceleration& a) { _accel.store(a); });
         _canMoveBall = true;

@@ -82,26 +82,10 @@ private:
         _ball->setPosition(_slot1->x() + 8, _slot1->y() + 8);
         _ball->setVisible(true);
         moveToLayer(_ball, numChildren() - 2); // just under the fade cover
-        _ball->setTouchHandler([this](const TouchEvent& t) { onSlotBallTouched(t); });
+        useFromSlot1(_ball, _ballHitArea, "btnClick", [this] { dropBall(); });
     }
 
-    void onSlotBallTouched(const TouchEvent& e) {
-        if (!e.began()) {
-            return;
-        }
-        playSound("btnClick");
-        _ball->clearTouchHandler();
-        _slotOn1->setVisible(true);
-        _ballHitArea->setTouchHandler([this](const TouchEvent& t) { onBallHitAreaTouched(t); });
-    }
-
-    void onBallHitAreaTouched(const TouchEvent& e) {
-        if (!e.began()) {
-            return;
-        }
-        playSound("itemUsed");
-        _ballHitArea->clearTouchHandler();
-        _slotOn1->setVisible(false);
+    void dropBall() {
         _ball->setWidth(19);
         _ball->setHeight(19);
         _ball->setPosition(154, 75);

@@ -114,6 +114,35 @@ void DoorShell::openDoorsAfter(milliseconds delay, bool stopInput) {
     }
 }
 
+void DoorShell::useFromSlot1(const DisplayPtr& item, const DisplayPtr& target, const char* selectSound,
+                             std::function<void()> used) {
+    // The handlers hold their objects weakly: each lives in one of them.
+    item->setTouchHandler([this, weakItem = std::weak_ptr<DisplayObject>(item),
+                           weakTarget = std::weak_ptr<DisplayObject>(target), used = std::move(used),
+                           selectSound](const TouchEvent& e) {
+        auto held = weakItem.lock();
+        auto spot = weakTarget.lock();
+        if (!e.began() || !held || !spot) {
+            return;
+        }
+        if (selectSound) {
+            playSound(selectSound);
+        }
+        held->clearTouchHandler();
+        _slotOn1->setVisible(true);
+        spot->setTouchHandler([this, weakTarget, used](const TouchEvent& t) {
+            auto place = weakTarget.lock();
+            if (!t.began() || !place) {
+                return;
+            }
+            playSound("itemUsed");
+            place->clearTouchHandler();
+            _slotOn1->setVisible(false);
+            used();
+        });
+    });
+}
+
 std::shared_ptr<Quad> DoorShell::addHotspot(Point at, Size size, TouchHandler handler) {
     auto spot = make<Quad>(size.width, size.height, 0x000000);
     spot->setPosition(at.x, at.y);

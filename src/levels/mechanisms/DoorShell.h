@@ -70,6 +70,11 @@ protected:
     /// Puts an object drawn on a leaf into that leaf's container, at a point of the door, so that it is
     /// clipped with the leaf and slides out with it.
     void rideOnLeaf(const qm::DisplayPtr& object, bool leftLeaf, qm::Point at);
+    /// An item of the door's own that sits over slot 1 (see placeOverSlot1): a tap on it lights the slot,
+    /// with `selectSound` unless that is null, and arms `target`; a tap on the target plays "itemUsed",
+    /// puts the light out and runs `used`. Each takes one tap.
+    void useFromSlot1(const qm::DisplayPtr& item, const qm::DisplayPtr& target, const char* selectSound,
+                      std::function<void()> used);
     /// An invisible rectangle over painted art that takes touches.
     std::shared_ptr<qm::Quad> addHotspot(qm::Point at, qm::Size size, qm::TouchHandler handler);
     /// A press on one of the hidden keys of a code: it clicks, and the press that completes the code is
