@@ -20,6 +20,9 @@ using nlohmann::json;
 
 namespace {
 
+/// The door that stands for a still screen.
+constexpr int STILL_DOOR = 3;
+
 /// The real device, whose loop can be told when to stop: the game's own loop then runs unchanged until
 /// the bench has seen what it waits for.
 class StoppableDevice final : public qm::Device {
@@ -199,8 +202,8 @@ json runGame(const ProbeOptions& options) {
     out["residentBytes"] = residentBytes();
     out["pictureBytes"] = pictureBytes(engine.assets());
 
-    // Door 1 at rest, in the real loop for a while.
-    session.open(1);
+    // A door with nothing of its own moving (door 1's sign blinks), at rest in the real loop for a while.
+    session.open(STILL_DOOR);
     session.settle(1.0);
     std::uint64_t framesBefore = engine.framesDrawn();
     double cpuBefore = processCpuMs();

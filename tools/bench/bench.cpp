@@ -179,7 +179,7 @@ std::vector<Figure> measure(bool quick) {
                        fixed(idleCpu, 1) + " ms/s (" + std::to_string(game["idleFrames"].get<int>()) +
                            " frames drawn) vs bare at 60 fps " + fixed(bareCpu, 1) +
                            " ms/s = " + fixed(ratio(idleCpu, bareCpu), 2) + "x",
-                       "at most 1.05x (5% over bare)", idleCpu <= 1.05 * bareCpu});
+                       "at most 0.05x (5% of bare)", idleCpu <= 0.05 * bareCpu});
     figures.push_back({"start to home screen",
                        fixed(gameStart, 0) + " ms vs bare start to first frame " + fixed(bareStart, 0) +
                            " ms = " + fixed(ratio(gameStart, bareStart), 2) + "x",
