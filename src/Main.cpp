@@ -162,10 +162,18 @@ void Main::buildLoadingScreen() {
 }
 
 void Main::showLoadingScreen(bool show) {
+    // The clip turns only while it shows: turning unseen, it would have every still screen redrawn four
+    // times a second.
     if (show) {
         _engine.overlay().addChild(_loadingImgCnt);
+        if (_loadingClip) {
+            _loadingClip->play();
+        }
     } else {
         _loadingImgCnt->removeFromParent();
+        if (_loadingClip) {
+            _loadingClip->stop();
+        }
     }
 }
 

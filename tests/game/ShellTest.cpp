@@ -45,6 +45,18 @@ TEST_F(GameTest, TheBackKeyReturnsHomeFromTheListButDoesNothingOnTheHomeScreen) 
     EXPECT_EQ(run("wait 0.3")["screen"], "home");
 }
 
+TEST_F(GameTest, AStillScreenIsNotDrawnAgain) {
+    // Nothing moves on the home screen or in door 3 once their fades are over, so nothing may ask for a
+    // new frame (the loading screen's turning clip did, four times a second, long after it was gone).
+    for (const char* screen : {"wait 1", "door 3"}) {
+        run(screen);
+        run("wait 1");
+        auto drawn = driver->engine().framesDrawn();
+        run("wait 2");
+        EXPECT_EQ(driver->engine().framesDrawn(), drawn) << "after " << screen;
+    }
+}
+
 TEST_F(GameTest, TheSoundSwitchIsStoredAndRestored) {
     auto dir = std::filesystem::temp_directory_path() / ("qm-shell-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
