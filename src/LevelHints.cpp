@@ -42,8 +42,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"26", "Each shelf and plinth beside the door has a seed packet pinned over it. Stand each pot where "
            "its flowers are pictured."},
     {"27", "Follow the bell's wire down the dresser: find the button it leads to, then try the door."},
-    {"28", "Count the little hops in the drawing on the gate: each piece needs that many taps, and the "
-           "rows say which must stand first."},
+    {"28", "Put the snowman back together: tap each piece until its row of rings on the board is full, "
+           "body first, then head, then nose."},
     {"29", "Read the poster on the left: sweep the cloth from the glass down the chute to the tray, ten "
            "times, then keep a hand on it."},
     {"30", "Paint has run out from under the painting. Slide it along its rail to see what it hides, and "

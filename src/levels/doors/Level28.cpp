@@ -28,6 +28,20 @@ public:
         _parts[HEAD] = add("head28", {217, 271});
         add("tree2_28", {232, 87});
         _parts[NOSE] = add("nose28", {200, 263});
+        // The tally board on the fence has a row of four rings for each piece; a snowball fills the next
+        // one at each hop, so the rings show how far each piece has come.
+        auto pip = Assets::texture("pip28");
+        for (std::size_t i = 0; i < _pips.size(); ++i) {
+            for (std::size_t hop = 0; hop < _pips[i].size(); ++hop) {
+                auto& image = _pips[i][hop];
+                image = make<Image>(pip);
+                image->setPivot(pip->width() / 2, pip->height() / 2);
+                image->setPosition(38 + 15 * static_cast<float>(hop), 114 + 27 * static_cast<float>(i));
+                image->setAlpha(0);
+                image->setTouchable(false);
+                addChild(image);
+            }
+        }
         for (std::size_t i = 0; i < _parts.size(); ++i) {
             listen(i);
         }
@@ -54,6 +68,7 @@ private:
             return;
         }
         part->clearTouchHandler();
+        fillPip(i, _hops.hops(i));
         _hops.hop(i, part, [this, i] {
             if (!_hops.done(i)) {
                 listen(i);
@@ -64,14 +79,26 @@ private:
         }
     }
 
+    void fillPip(std::size_t part, int hop) {
+        const auto& image = _pips.at(part).at(static_cast<std::size_t>(hop));
+        image->setScale(1.8f);
+        scope().tween(image, 0.25).scaleTo(1).fadeTo(1).ease(Ease::QuadOut);
+    }
+
     void cuickComplete() override {
         for (std::size_t i = 0; i < _parts.size(); ++i) {
             _parts[i]->clearTouchHandler();
             _hops.finish(i, _parts[i]);
+            for (const auto& image : _pips[i]) {
+                scope().killTweensOf(image);
+                image->setScale(1);
+                image->setAlpha(1);
+            }
         }
     }
 
     std::array<std::shared_ptr<Image>, 3> _parts;
+    std::array<std::array<std::shared_ptr<Image>, 4>, 3> _pips;
     WaypointHops _hops{scope(),
                        {
                            {{192, 285}, {55, 221}, {-23, 289}, {27, 242}},

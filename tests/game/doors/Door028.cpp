@@ -17,3 +17,39 @@ static const bool added = addDoorCase({
     .answer = {"tap 182 290", "tap 255 258", "wait 1.2"},
     .arrowTap = "tap 162 186",
 });
+
+#include "../GameFixture.h"
+#include "Configurations.h"
+
+#include <string>
+
+// The board's rings count each piece's hops: a hop fills the next ring of its row, a last hop tried too
+// early fills none, and a skip fills them all.
+TEST_F(GameTest, Door28RingsCountTheHops) {
+    auto filled = [this] {
+        const nlohmann::json scene = run("scene");
+        std::string rows;
+        for (const auto& o : scene["objects"]) {
+            if (o["texture"] == "pip28") {
+                rows += o["alpha"].get<float>() > 0.5f ? '*' : '.';
+            }
+        }
+        return rows;
+    };
+    Configurations::store().set("usersCoins", 600);
+    run("door 28");
+    EXPECT_EQ(filled(), "............");
+    for (const char* tap : {"tap 224 298", "tap 159 238", "tap 99 314", "tap 182 290"}) { // the head, 4 times
+        run(tap);
+        run("wait 1");
+    }
+    EXPECT_EQ(filled(), "....***.....");
+    run("tap 40 262"); // the body's first hop
+    run("wait 1");
+    EXPECT_EQ(filled(), "*...***.....");
+    run("tap 298 346");
+    run("wait 0.5");
+    run("tap 88 308"); // "Skip"
+    run("wait 0.5");
+    EXPECT_EQ(filled(), "************");
+}
