@@ -36,7 +36,7 @@ public:
                 auto& image = _pips[i][hop];
                 image = make<Image>(pip);
                 image->setPivot(pip->width() / 2, pip->height() / 2);
-                image->setPosition(38 + 15 * static_cast<float>(hop), 114 + 27 * static_cast<float>(i));
+                image->setPosition(41 + 14 * static_cast<float>(hop), 112 + 27 * static_cast<float>(i));
                 image->setAlpha(0);
                 image->setTouchable(false);
                 addChild(image);
