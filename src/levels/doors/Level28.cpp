@@ -4,6 +4,8 @@
 #include "levels/mechanisms/Drags.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 using namespace qm;
@@ -65,6 +67,7 @@ private:
         // The snowman is built from the bottom up: a piece takes its last hop only once the piece below
         // it has started its own.
         if (i != BODY && _hops.hops(i) == 3 && _hops.hops(i - 1) != 4) {
+            shiver(i);
             return;
         }
         part->clearTouchHandler();
@@ -77,6 +80,21 @@ private:
         if (_hops.allDone()) {
             openDoorsAfter(1000ms, false);
         }
+    }
+
+    /// A piece that may not take its last hop yet shivers where it lies, so the tap is seen to land.
+    void shiver(std::size_t i) {
+        Image* part = _parts[i].get();
+        part->clearTouchHandler();
+        const float x = part->x();
+        scope()
+            .tween(_parts[i], 0.3)
+            .value(0, 1,
+                   [part, x](float t) { part->setX(x + 2.5f * std::sin(t * 6 * std::numbers::pi_v<float>)); })
+            .onComplete([this, i, part, x] {
+                part->setX(x);
+                listen(i);
+            });
     }
 
     void fillPip(std::size_t part, int hop) {

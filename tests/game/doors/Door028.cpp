@@ -24,7 +24,7 @@ static const bool added = addDoorCase({
 #include <string>
 
 // The board's rings count each piece's hops: a hop fills the next ring of its row, a last hop tried too
-// early fills none, and a skip fills them all.
+// early fills none and leaves the piece where it lay, and a skip fills them all.
 TEST_F(GameTest, Door28RingsCountTheHops) {
     auto filled = [this] {
         const nlohmann::json scene = run("scene");
@@ -44,6 +44,12 @@ TEST_F(GameTest, Door28RingsCountTheHops) {
         run("wait 1");
     }
     EXPECT_EQ(filled(), "....***.....");
+    bool headBackInPlace = false; // it shivered at the early last tap, and came to rest where it lay
+    const nlohmann::json scene = run("scene");
+    for (const auto& o : scene["objects"]) {
+        headBackInPlace |= o["texture"] == "head28" && o["x"] == 154.0f && o["y"] == 263.0f;
+    }
+    EXPECT_TRUE(headBackInPlace);
     run("tap 40 262"); // the body's first hop
     run("wait 1");
     EXPECT_EQ(filled(), "*...***.....");
