@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,3 +18,20 @@ struct DoorCase {
 /// Each door's file under doors/ adds its case with one line.
 bool addDoorCase(DoorCase c);
 const std::vector<DoorCase>& doorCases();
+
+/// The taps of `numbers` in turn, each looked up in a door's table of tap commands.
+template <std::size_t N>
+std::vector<std::string> tapsOf(const char* const (&table)[N], const std::vector<int>& numbers) {
+    std::vector<std::string> taps;
+    taps.reserve(numbers.size());
+    for (int n : numbers) {
+        taps.emplace_back(table[n]);
+    }
+    return taps;
+}
+
+/// Steps one after the other.
+inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}

@@ -16,24 +16,15 @@ const char* const PLATE[] = {"",
                              "tap 278 170",
                              "tap 278 232"};
 
-std::vector<std::string> plates(const std::vector<int>& zones) {
-    std::vector<std::string> taps;
-    taps.reserve(zones.size());
-    for (int z : zones) {
-        taps.emplace_back(PLATE[z]);
-    }
-    return taps;
-}
-
 std::vector<std::string> nearMisses() {
     // The order begun one plate late, and so wrapped round; then the decoys and a tap between two
     // plates push the window on; then the order with one plate swapped for its neighbour.
-    auto taps = plates({4, 5, 7, 1, 4, 3, 5, 7, 2, 4, 7, 2});
-    for (const auto& t : plates({6, 8})) {
+    auto taps = tapsOf(PLATE, {4, 5, 7, 1, 4, 3, 5, 7, 2, 4, 7, 2});
+    for (const auto& t : tapsOf(PLATE, {6, 8})) {
         taps.push_back(t);
     }
     taps.emplace_back("tap 45 138");
-    for (const auto& t : plates({2, 4, 5, 7, 1, 4, 3, 5, 7, 2, 5, 7})) {
+    for (const auto& t : tapsOf(PLATE, {2, 4, 5, 7, 1, 4, 3, 5, 7, 2, 5, 7})) {
         taps.push_back(t);
     }
     return taps;
@@ -46,7 +37,7 @@ static const bool added = addDoorCase({
     .nearMiss = nearMisses(),
     .answer =
         [] {
-            auto taps = plates({2, 4, 5, 7, 1, 4, 3, 5, 7, 2, 4, 7});
+            auto taps = tapsOf(PLATE, {2, 4, 5, 7, 1, 4, 3, 5, 7, 2, 4, 7});
             taps.emplace_back("wait 0.3");
             return taps;
         }(),

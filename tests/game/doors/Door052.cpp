@@ -8,28 +8,19 @@
 namespace {
 const char* const KEY[] = {"tap 161 241", "tap 123 123", "tap 161 123", "tap 199 123", "tap 123 161",
                            "tap 161 161", "tap 199 161", "tap 123 202", "tap 161 202", "tap 199 202"};
-
-std::vector<std::string> keys(const std::vector<int>& digits) {
-    std::vector<std::string> taps;
-    taps.reserve(digits.size());
-    for (int d : digits) {
-        taps.emplace_back(KEY[d]);
-    }
-    return taps;
-}
 } // namespace
 
 static const bool added = addDoorCase({
     .door = 52,
     .nearMiss =
         [] {
-            auto taps = keys({7, 5, 4, 9, 3, 7, 5, 0, 4, 3, 3, 4, 5, 7});
+            auto taps = tapsOf(KEY, {7, 5, 4, 9, 3, 7, 5, 0, 4, 3, 3, 4, 5, 7});
             taps.emplace_back("tap 142 165"); // between two keys
             return taps;
         }(),
     .answer =
         [] {
-            auto taps = keys({1, 7, 5, 4, 3});
+            auto taps = tapsOf(KEY, {1, 7, 5, 4, 3});
             taps.emplace_back("wait 0.3");
             return taps;
         }(),

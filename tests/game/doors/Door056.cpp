@@ -8,15 +8,6 @@
 namespace {
 const char* const KEY[] = {"tap 162 239", "tap 124 122", "tap 162 122", "tap 197 122", "tap 124 161",
                            "tap 162 161", "tap 197 161", "tap 124 203", "tap 162 203", "tap 197 203"};
-
-std::vector<std::string> keys(const std::vector<int>& digits) {
-    std::vector<std::string> taps;
-    taps.reserve(digits.size());
-    for (int d : digits) {
-        taps.emplace_back(KEY[d]);
-    }
-    return taps;
-}
 } // namespace
 
 // Turned over to read the slates and upright again; the code with its last key wrong, then read
@@ -26,7 +17,7 @@ static const bool added = addDoorCase({
     .nearMiss =
         [] {
             std::vector<std::string> taps{"tilt 0 -1 0", "wait 0.3", "tilt 0 1 0", "wait 0.3"};
-            for (const auto& t : keys({1, 4, 1, 2, 1, 1, 4, 1, 4, 1, 0})) {
+            for (const auto& t : tapsOf(KEY, {1, 4, 1, 2, 1, 1, 4, 1, 4, 1, 0})) {
                 taps.push_back(t);
             }
             taps.emplace_back("tap 143 161");
@@ -34,7 +25,7 @@ static const bool added = addDoorCase({
         }(),
     .answer =
         [] {
-            auto taps = keys({4, 1, 4, 1, 1});
+            auto taps = tapsOf(KEY, {4, 1, 4, 1, 1});
             taps.emplace_back("wait 0.3");
             return taps;
         }(),
@@ -70,7 +61,7 @@ TEST_F(Door56, TheChalkShowsOnlyPastUpsideDownAndStaysOnceSolved) {
     run("tilt 0 1 0");
     run("wait 0.1");
     EXPECT_FALSE(chalkShown()) << "upright again hides it";
-    for (const auto& t : keys({1, 4, 1, 1})) {
+    for (const auto& t : tapsOf(KEY, {1, 4, 1, 1})) {
         run(t);
     }
     EXPECT_TRUE(chalkShown()) << "solved upright, the chalk shows";

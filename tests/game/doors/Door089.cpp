@@ -9,15 +9,6 @@ namespace {
 const char* const LAMP[] = {"",           "tap 20 118",  "tap 60 118",  "tap 20 198",
                             "tap 60 198", "tap 250 118", "tap 290 118", "tap 250 198",
                             "tap 290 198"};
-
-std::vector<std::string> lamps(const std::vector<int>& order) {
-    std::vector<std::string> taps;
-    taps.reserve(order.size());
-    for (int l : order) {
-        taps.emplace_back(LAMP[l]);
-    }
-    return taps;
-}
 } // namespace
 
 // All eight lit, and put out; the answer's groups swapped, and put out; then the answer with one
@@ -25,7 +16,7 @@ std::vector<std::string> lamps(const std::vector<int>& order) {
 static const bool added = addDoorCase({
     .door = 89,
     .nearMiss =
-        lamps({1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 2, 6, 7, 8, 2, 6, 7, 8, 7, 2, 3, 4, 6}),
+        tapsOf(LAMP, {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 2, 6, 7, 8, 2, 6, 7, 8, 7, 2, 3, 4, 6}),
     .answer = {LAMP[7], "wait 0.4"},
     .arrowTap = "tap 161 166",
 });

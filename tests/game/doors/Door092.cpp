@@ -17,17 +17,7 @@ const char* const BAUBLE[] = {"",
 const char* const BELL = "tap 76 175";
 
 std::vector<std::string> flip(const std::vector<int>& baubles) {
-    std::vector<std::string> taps;
-    taps.reserve(baubles.size());
-    for (int b : baubles) {
-        taps.emplace_back(BAUBLE[b]);
-    }
-    return taps;
-}
-
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
+    return tapsOf(BAUBLE, baubles);
 }
 } // namespace
 

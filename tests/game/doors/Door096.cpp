@@ -19,11 +19,6 @@ std::vector<std::string> turn(int shortSteps, int longSteps) {
     taps.emplace_back(BELL);
     return taps;
 }
-
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 } // namespace
 
 // The near miss rings 4:15 twice (the second ring misses and starts again), rings 8:30 while 4:15 is
