@@ -313,15 +313,21 @@ TouchEvent touchAt(Touch& t, TouchPhase phase, Point p, DisplayObject* target) {
     return TouchEvent{t, target, target};
 }
 
+// A 40-point piece at (100, 100) on a bare door, under a stand-in for the fade cover.
+std::shared_ptr<Quad> pieceOn(BareDoor& door) {
+    auto piece = make<Quad>(40, 40);
+    piece->setPosition(100, 100);
+    door.addChild(piece);
+    door.addChild(make<Quad>(1, 1));
+    return piece;
+}
+
 } // namespace
 
 TEST(ZoomDrag, TheFingerTakesThePositionOverFromTheZoomAtOnce) {
     EngineFixture f;
     auto door = make<BareDoor>();
-    auto piece = make<Quad>(40, 40);
-    piece->setPosition(100, 100);
-    door->addChild(piece);
-    door->addChild(make<Quad>(1, 1)); // stands for the fade cover
+    auto piece = pieceOn(*door);
     int hits = 0;
     ZoomDrag drag(*door, {.hits = [](const DisplayPtr& p) { return p->x() > 180; },
                           .onHit = [&](const DisplayPtr&) { ++hits; },
@@ -342,10 +348,7 @@ TEST(ZoomDrag, TheFingerTakesThePositionOverFromTheZoomAtOnce) {
 TEST(ZoomDrag, AMissOfTheDoorsOwnIsLeftToTheDoor) {
     EngineFixture f;
     auto door = make<BareDoor>();
-    auto piece = make<Quad>(40, 40);
-    piece->setPosition(100, 100);
-    door->addChild(piece);
-    door->addChild(make<Quad>(1, 1)); // stands for the fade cover
+    auto piece = pieceOn(*door);
     int hits = 0, misses = 0;
     ZoomDrag drag(*door, {.hits = [](const DisplayPtr& p) { return p->x() > 180; },
                           .onHit = [&](const DisplayPtr&) { ++hits; },
