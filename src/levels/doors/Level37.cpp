@@ -18,13 +18,9 @@ public:
         for (std::size_t i = 0; i < _dots.size(); ++i) {
             // Each mark is an arrow of glowing paint, drawn pointing up and turned about its centre to
             // where its dial must point; unturned, it covers the place its corner is given.
-            auto dot = make<Image>(Assets::texture("dot37"));
-            dot->setPivot(dot->width() / 2, dot->height() / 2);
-            dot->setPosition(DOTS[i].x + dot->width() / 2, DOTS[i].y + dot->height() / 2);
-            dot->setRotation(static_cast<float>(StepDial::angle(ANSWER[i], 45)));
-            dot->setAlpha(0);
-            addChild(dot);
-            _dots[i] = dot;
+            _dots[i] = addTurning("dot37", DOTS[i]);
+            _dots[i]->setRotation(static_cast<float>(StepDial::angle(ANSWER[i], 45)));
+            _dots[i]->setAlpha(0);
         }
         _lamp = make<Image>(Assets::texture("tree37"));
         _lamp->setPosition(100, 188);
@@ -35,16 +31,8 @@ public:
         _lights->setTouchHandler([this](const TouchEvent& e) { onLightsTouched(e); });
         addChild(_lights);
         for (std::size_t i = 0; i < _wheels.size(); ++i) {
-            auto wheel = make<Image>(Assets::texture("arrow37"));
-            wheel->setPivot(wheel->width() / 2, wheel->height() / 2);
-            wheel->setPosition(WHEELS[i].x + wheel->width() / 2, WHEELS[i].y + wheel->height() / 2);
-            wheel->setTouchHandler([this, i](const TouchEvent& e) {
-                if (e.began()) {
-                    onWheelTouched(i);
-                }
-            });
-            addChild(wheel);
-            _wheels[i] = wheel;
+            _wheels[i] = addTurning("arrow37", WHEELS[i]);
+            _wheels[i]->setTouchHandler(onTouchBegan([this, i] { onWheelTouched(i); }));
         }
         ALevel::initialize();
     }

@@ -1,4 +1,3 @@
-#include "Assets.h"
 #include "levels/LevelRegistry.h"
 #include "levels/mechanisms/Checkers.h"
 #include "levels/mechanisms/DoorShell.h"
@@ -18,11 +17,7 @@ public:
         buildDoorShell({.left = {92, 92}});
         std::array<std::shared_ptr<Image>, 8> shown; // hats 1 to 4, then hearts 1 to 4
         for (std::size_t k = 0; k < shown.size(); ++k) {
-            auto item = make<Image>(Assets::texture(k < 4 ? "hat44" : "heart44"));
-            item->setPivot(item->width() / 2, item->height() / 2);
-            item->setPosition(PLACES[k].x + item->width() / 2, PLACES[k].y + item->height() / 2);
-            addChild(item);
-            shown[k] = item;
+            shown[k] = addTurning(k < 4 ? "hat44" : "heart44", PLACES[k]);
         }
         for (std::size_t i = 0; i < ORDER.size(); ++i) {
             _items[i] = shown[ORDER[i]];

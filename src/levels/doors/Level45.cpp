@@ -19,11 +19,7 @@ public:
         _btns.build(*this, ANSWER.size(), DIGIT_W, DIGIT_H, [this](Button& btn, std::size_t i) {
             btn.setLabel("0", "colfaxMedium", 18, 0xFFFFFF, {0, 0, DIGIT_W, DIGIT_H});
             btn.setPosition(i < 4 ? 118 : 174, ROWS[i % 4]);
-            btn.setTouchHandler([this, i](const TouchEvent& e) {
-                if (e.began()) {
-                    onBtnTouched(i);
-                }
-            });
+            btn.setTouchHandler(onTouchBegan([this, i] { onBtnTouched(i); }));
         });
         ALevel::initialize();
     }

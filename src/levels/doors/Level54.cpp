@@ -21,22 +21,14 @@ public:
     void initialize() override {
         buildDoorShell({.left = {92, 92}});
         for (std::size_t i = 0; i < _rings.size(); ++i) {
-            auto ring = make<Image>(Assets::texture("p" + std::to_string(i + 1) + "_54"));
-            ring->setPivot(ring->width() / 2, ring->height() / 2);
-            ring->setPosition(RINGS[i].x + ring->width() / 2, RINGS[i].y + ring->height() / 2);
-            ring->setRotation(static_cast<float>(_rotations[i]));
-            addChild(ring);
-            _rings[i] = ring;
+            _rings[i] = addTurning("p" + std::to_string(i + 1) + "_54", RINGS[i]);
+            _rings[i]->setRotation(static_cast<float>(_rotations[i]));
         }
         shufflePositions();
         for (std::size_t i = 0; i < _btns.size(); ++i) {
             auto btn = make<Image>(Assets::texture("btn" + std::to_string(i + 1) + "_54"));
             btn->setPosition(_btnPositions[i], BUTTONS_Y);
-            btn->setTouchHandler([this, i](const TouchEvent& e) {
-                if (e.began()) {
-                    onBtnTouched(i);
-                }
-            });
+            btn->setTouchHandler(onTouchBegan([this, i] { onBtnTouched(i); }));
             addChild(btn);
             _btns[i] = btn;
         }

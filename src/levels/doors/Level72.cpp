@@ -32,16 +32,8 @@ public:
             }
         });
         for (std::size_t i = 0; i < _items.size(); ++i) {
-            auto item = make<Image>(Assets::texture("item72"));
-            item->setPivot(item->width() / 2, item->height() / 2);
-            item->setPosition(TILES[i].x + item->width() / 2, TILES[i].y + item->height() / 2);
-            item->setTouchHandler([this, i](const TouchEvent& e) {
-                if (e.began()) {
-                    onItemTouched(i);
-                }
-            });
-            addChild(item);
-            _items[i] = item;
+            _items[i] = addTurning("item72", TILES[i]);
+            _items[i]->setTouchHandler(onTouchBegan([this, i] { onItemTouched(i); }));
         }
         ALevel::initialize();
     }

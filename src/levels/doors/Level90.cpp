@@ -1,4 +1,3 @@
-#include "Assets.h"
 #include "levels/LevelRegistry.h"
 #include "levels/mechanisms/Checkers.h"
 #include "levels/mechanisms/DoorShell.h"
@@ -18,16 +17,8 @@ public:
     void initialize() override {
         buildDoorShell({.opaque = true});
         for (std::size_t i = 0; i < _items.size(); ++i) {
-            auto item = make<Image>(Assets::texture(TILES[i].texture));
-            item->setPivot(item->width() / 2, item->height() / 2);
-            item->setPosition(TILES[i].at.x + item->width() / 2, TILES[i].at.y + item->height() / 2);
-            item->setTouchHandler([this, i](const TouchEvent& e) {
-                if (e.began()) {
-                    onItemTouched(i);
-                }
-            });
-            addChild(item);
-            _items[i] = item;
+            _items[i] = addTurning(TILES[i].texture, TILES[i].at);
+            _items[i]->setTouchHandler(onTouchBegan([this, i] { onItemTouched(i); }));
         }
         ALevel::initialize();
     }

@@ -1,4 +1,3 @@
-#include "Assets.h"
 #include "levels/LevelRegistry.h"
 #include "levels/mechanisms/Checkers.h"
 #include "levels/mechanisms/DoorShell.h"
@@ -18,10 +17,7 @@ public:
     void initialize() override {
         buildDoorShell({.left = {104, 105}, .arrowY = 160, .opaque = true});
         for (std::size_t i = 0; i < _items.size(); ++i) {
-            auto item = make<Image>(Assets::texture("item" + std::to_string(i + 1) + "_91"));
-            item->setPivot(item->width() / 2, item->height() / 2);
-            item->setPosition(ITEM_AT[i].x + item->width() / 2, ITEM_AT[i].y + item->height() / 2);
-            addChild(item);
+            auto item = addTurning("item" + std::to_string(i + 1) + "_91", ITEM_AT[i]);
             // One full turn a second: its turns one way, then as many back, for ever.
             scope()
                 .tween(item, TURNS[i])

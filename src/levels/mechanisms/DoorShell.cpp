@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 using namespace qm;
 
@@ -141,6 +142,22 @@ void DoorShell::useFromSlot1(const DisplayPtr& item, const DisplayPtr& target, c
             used();
         });
     });
+}
+
+TouchHandler onTouchBegan(std::function<void()> tapped) {
+    return [tapped = std::move(tapped)](const TouchEvent& e) {
+        if (e.began()) {
+            tapped();
+        }
+    };
+}
+
+std::shared_ptr<Image> DoorShell::addTurning(const std::string& texture, Point corner) {
+    auto image = make<Image>(Assets::texture(texture));
+    image->setPivot(image->width() / 2, image->height() / 2);
+    image->setPosition(corner.x + image->width() / 2, corner.y + image->height() / 2);
+    addChild(image);
+    return image;
 }
 
 std::shared_ptr<Quad> DoorShell::addHotspot(Point at, Size size, TouchHandler handler) {

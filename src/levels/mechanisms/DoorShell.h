@@ -10,7 +10,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
+
+/// A handler for a thing that reacts to taps: `tapped` runs when a touch on it begins, and the rest of
+/// the touch is ignored.
+qm::TouchHandler onTouchBegan(std::function<void()> tapped);
 
 /// How a door's frame is laid out.
 struct ShellLayout {
@@ -75,6 +80,8 @@ protected:
     /// puts the light out and runs `used`. Each takes one tap.
     void useFromSlot1(const qm::DisplayPtr& item, const qm::DisplayPtr& target, const char* selectSound,
                       std::function<void()> used);
+    /// A picture on the door that turns about its centre, placed by its unturned top-left corner.
+    std::shared_ptr<qm::Image> addTurning(const std::string& texture, qm::Point corner);
     /// An invisible rectangle over painted art that takes touches.
     std::shared_ptr<qm::Quad> addHotspot(qm::Point at, qm::Size size, qm::TouchHandler handler);
     /// A press on one of the hidden keys of a code: it clicks, and the press that completes the code is
