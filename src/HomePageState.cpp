@@ -15,11 +15,15 @@ void click() {
 }
 } // namespace
 
+void HomePageState::addOnBackground(const DisplayPtr& object, float a, float c) {
+    object->setScale(_b);
+    object->setPosition(std::round(a * _b), std::round(_bgY + c * _b));
+    addChild(object);
+}
+
 std::shared_ptr<Button> HomePageState::addButton(const char* texture, float a, float c) {
     auto button = make<Button>(Assets::texture(texture), Assets::texture(std::string(texture) + "Down"));
-    button->setScale(_b);
-    button->setPosition(std::round(a * _b), std::round(_bgY + c * _b));
-    addChild(button);
+    addOnBackground(button, a, c);
     return button;
 }
 
@@ -36,10 +40,7 @@ void HomePageState::initialize() {
     _bgY = bg->y();
     addChild(bg);
 
-    auto logo = make<Image>(Assets::texture("logo"));
-    logo->setScale(_b);
-    logo->setPosition(std::round(94.5f * _b), std::round(_bgY + 33 * _b));
-    addChild(logo);
+    addOnBackground(make<Image>(Assets::texture("logo")), 94.5f, 33);
 
     _playButton = addButton("playBtn", 103.25f, 172);
     _exitButton = addButton("exitBtn", 240, 118);
@@ -47,10 +48,7 @@ void HomePageState::initialize() {
     _guideButton = addButton("guideBtn", 172.25f, 318.5f);
     _rateButton = addButton("rateBtn", 98, 320.5f);
     _fbButton = addButton("shareBtn", 34.5f, 267.25f);
-    auto shareText = make<Image>(Assets::texture("shareText"));
-    shareText->setScale(_b);
-    shareText->setPosition(std::round(20 * _b), std::round(_bgY + 240.5f * _b));
-    addChild(shareText);
+    addOnBackground(make<Image>(Assets::texture("shareText")), 20, 240.5f);
     _soundVolume1 = addButton("volume1", 27.5f, 118);
     _soundVolume2 = addButton("volume2", 27.5f, 118);
     bool muted = Engine::current().sounds().muted();

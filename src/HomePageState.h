@@ -16,6 +16,8 @@ public:
     void destroy() override;
 
 private:
+    /// Adds `object` scaled with the background, at (a, c) of the background's picture.
+    void addOnBackground(const qm::DisplayPtr& object, float a, float c);
     std::shared_ptr<qm::Button> addButton(const char* texture, float a, float c);
     void attachHandlers();
     void onPlayBtnTriggered();
