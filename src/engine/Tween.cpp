@@ -99,54 +99,46 @@ void Tween::yieldProp(const DisplayObject* obj, Prop prop) {
     }
 }
 
-float Tween::read(const DisplayObject& o, Prop p) {
+namespace {
+
+// Where a tweened property is read and written.
+struct Accessor {
+    float (DisplayObject::*get)() const;
+    void (DisplayObject::*set)(float);
+};
+
+Accessor accessorOf(Prop p) {
     switch (p) {
     case Prop::X:
-        return o.x();
+        return {&DisplayObject::x, &DisplayObject::setX};
     case Prop::Y:
-        return o.y();
+        return {&DisplayObject::y, &DisplayObject::setY};
     case Prop::ScaleX:
-        return o.scaleX();
+        return {&DisplayObject::scaleX, &DisplayObject::setScaleX};
     case Prop::ScaleY:
-        return o.scaleY();
+        return {&DisplayObject::scaleY, &DisplayObject::setScaleY};
     case Prop::Rotation:
-        return o.rotation();
+        return {&DisplayObject::rotation, &DisplayObject::setRotation};
     case Prop::Alpha:
-        return o.alpha();
+        return {&DisplayObject::alpha, &DisplayObject::setAlpha};
     case Prop::Width:
-        return o.width();
+        return {&DisplayObject::width, &DisplayObject::setWidth};
     case Prop::Height:
-        return o.height();
+        return {&DisplayObject::height, &DisplayObject::setHeight};
     }
-    return 0;
+    return {nullptr, nullptr};
+}
+
+} // namespace
+
+float Tween::read(const DisplayObject& o, Prop p) {
+    auto get = accessorOf(p).get;
+    return get ? (o.*get)() : 0;
 }
 
 void Tween::write(DisplayObject& o, Prop p, float v) {
-    switch (p) {
-    case Prop::X:
-        o.setX(v);
-        break;
-    case Prop::Y:
-        o.setY(v);
-        break;
-    case Prop::ScaleX:
-        o.setScaleX(v);
-        break;
-    case Prop::ScaleY:
-        o.setScaleY(v);
-        break;
-    case Prop::Rotation:
-        o.setRotation(v);
-        break;
-    case Prop::Alpha:
-        o.setAlpha(v);
-        break;
-    case Prop::Width:
-        o.setWidth(v);
-        break;
-    case Prop::Height:
-        o.setHeight(v);
-        break;
+    if (auto set = accessorOf(p).set) {
+        (o.*set)(v);
     }
 }
 
