@@ -172,6 +172,16 @@ std::optional<json> Driver::run(const std::string& raw) {
             throw std::invalid_argument("unexpected '" + extra + "' after '" + cmd + "'");
         }
     };
+    // An optional last value: how many times the command runs.
+    auto repeatCount = [&] {
+        int count = 1;
+        if (!(in >> count)) {
+            count = 1;
+            in.clear();
+        }
+        noMore();
+        return count;
+    };
     using K = InputEvent::Kind;
     bool withObjects = false;
     std::vector<std::string> soundsBefore;
@@ -194,12 +204,7 @@ std::optional<json> Driver::run(const std::string& raw) {
     } else if (cmd == "tap") {
         float x = 0, y = 0;
         need(x, y);
-        int count = 1;
-        if (!(in >> count)) {
-            count = 1;
-            in.clear();
-        }
-        noMore();
+        int count = repeatCount();
         for (int i = 0; i < count; ++i) {
             finger(K::FingerDown, 0, x, y);
             frames(3);
@@ -239,12 +244,7 @@ std::optional<json> Driver::run(const std::string& raw) {
         noMore();
         _tilt = a;
     } else if (cmd == "shake") {
-        int count = 1;
-        if (!(in >> count)) {
-            count = 1;
-            in.clear();
-        }
-        noMore();
+        int count = repeatCount();
         for (int i = 0; i < count; ++i) {
             InputEvent e;
             e.kind = K::Accelerometer;
