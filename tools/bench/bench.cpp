@@ -165,25 +165,30 @@ std::vector<Figure> measure(bool quick) {
         (game["residentAfterVisits"].get<double>() - game["residentBeforeVisits"].get<double>()) / MIB;
 
     auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    // A figure held to a multiple of the bare loop's: what was measured, then the ratio to the bare one.
+    auto timesBare = [&](const char* what, const std::string& measured, double value, double bareValue,
+                         double most) {
+        double r = ratio(value, bareValue);
+        return Figure{what, measured + " = " + fixed(r, 2) + "x", "at most " + fixed(most, 2) + "x",
+                      r <= most};
+    };
     auto door = [](const json& d) { return " (door " + std::to_string(d["door"].get<int>()) + ")"; };
     std::vector<Figure> figures;
-    figures.push_back({"redrawn frame, median door",
-                       fixed(medianFrame, 2) + " ms vs bare " + fixed(bareFrame, 2) +
-                           " ms = " + fixed(ratio(medianFrame, bareFrame), 2) + "x",
-                       "at most 1.30x", ratio(medianFrame, bareFrame) <= 1.3});
-    figures.push_back({"redrawn frame, worst door",
-                       fixed(worstFrame["frameMs"].get<double>(), 2) + " ms" + door(worstFrame) + " = " +
-                           fixed(ratio(worstFrame["frameMs"].get<double>(), bareFrame), 2) + "x",
-                       "at most 1.60x", ratio(worstFrame["frameMs"].get<double>(), bareFrame) <= 1.6});
+    figures.push_back(timesBare("redrawn frame, median door",
+                                fixed(medianFrame, 2) + " ms vs bare " + fixed(bareFrame, 2) + " ms",
+                                medianFrame, bareFrame, 1.3));
+    double worstMs = worstFrame["frameMs"].get<double>();
+    figures.push_back(timesBare("redrawn frame, worst door", fixed(worstMs, 2) + " ms" + door(worstFrame),
+                                worstMs, bareFrame, 1.6));
     figures.push_back({"still door, processor time",
                        fixed(idleCpu, 1) + " ms/s (" + std::to_string(game["idleFrames"].get<int>()) +
                            " frames drawn) vs bare at 60 fps " + fixed(bareCpu, 1) +
                            " ms/s = " + fixed(ratio(idleCpu, bareCpu), 2) + "x",
                        "at most 0.05x (5% of bare)", idleCpu <= 0.05 * bareCpu});
-    figures.push_back({"start to home screen",
-                       fixed(gameStart, 0) + " ms vs bare start to first frame " + fixed(bareStart, 0) +
-                           " ms = " + fixed(ratio(gameStart, bareStart), 2) + "x",
-                       "at most 1.40x", ratio(gameStart, bareStart) <= 1.4});
+    figures.push_back(
+        timesBare("start to home screen",
+                  fixed(gameStart, 0) + " ms vs bare start to first frame " + fixed(bareStart, 0) + " ms",
+                  gameStart, bareStart, 1.4));
     figures.push_back({"door folder load, slowest",
                        fixed(slowestLoad["loadMs"].get<double>(), 0) + " ms" + door(slowestLoad) + ", " +
                            std::to_string(unopened) + " of " + std::to_string(doors.size()) + " not opened",
