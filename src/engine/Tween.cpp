@@ -129,6 +129,11 @@ Accessor accessorOf(Prop p) {
     return {nullptr, nullptr};
 }
 
+// The value `eased` of the way from `from` to `to`, exactly on either end at 0 and 1.
+float between(float from, float to, float eased) {
+    return eased >= 1 ? to : eased <= 0 ? from : from + (to - from) * eased;
+}
+
 } // namespace
 
 float Tween::read(const DisplayObject& o, Prop p) {
@@ -157,15 +162,11 @@ void Tween::begin() {
 void Tween::apply(float eased) {
     for (auto& c : _channels) {
         if (auto obj = c.target.lock()) {
-            float v = eased >= 1 ? c.to : eased <= 0 ? c.from : c.from + (c.to - c.from) * eased;
-            write(*obj, c.prop, v);
+            write(*obj, c.prop, between(c.from, c.to, eased));
         }
     }
     if (_custom) {
-        float v = eased >= 1   ? _custom->to
-                  : eased <= 0 ? _custom->from
-                               : _custom->from + (_custom->to - _custom->from) * eased;
-        _custom->setter(v);
+        _custom->setter(between(_custom->from, _custom->to, eased));
     }
 }
 
