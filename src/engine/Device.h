@@ -45,6 +45,16 @@ public:
                                std::span<const int> indices, BlendMode blend) = 0;
     virtual void endFrame() = 0;
     virtual Pixels readPixels() = 0;
+
+    /// A picture that can be drawn into, cleared to transparent black; 0 when this renderer has none.
+    /// It is released with destroyTexture.
+    virtual GpuTextureId createTarget(int /*width*/, int /*height*/) { return 0; }
+    /// Sends drawing into a picture made by createTarget, or back to the screen with 0. The clip is
+    /// lifted either way.
+    virtual void setTarget(GpuTextureId /*target*/) {}
+    /// True while a picture drawn into a target and copied pixel for pixel onto the screen looks exactly
+    /// as the same drawing would straight on the screen (not while the screen is shown scaled).
+    virtual bool targetsMatchScreen() { return false; }
 };
 
 using SoundHandle = std::uint32_t;

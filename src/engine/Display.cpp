@@ -39,9 +39,17 @@ void RenderContext::submit(DrawCall call) {
             t = static_cast<int>(std::floor(clip->y + 0.5f));
         int r = static_cast<int>(std::floor(clip->right() + 0.5f));
         int b = static_cast<int>(std::floor(clip->bottom() + 0.5f));
-        wanted = PixelRect{l, t, std::max(0, r - l), std::max(0, b - t)};
+        wanted = PixelRect{l - originX, t - originY, std::max(0, r - l), std::max(0, b - t)};
         if (wanted->width == 0 || wanted->height == 0) {
             return;
+        }
+    }
+    if (originX != 0 || originY != 0) {
+        // Into a kept picture: the same pixels as on screen, moved by whole pixels, so they come out the
+        // same.
+        for (Vertex& v : call.vertices) {
+            v.x -= static_cast<float>(originX);
+            v.y -= static_cast<float>(originY);
         }
     }
     auto same = [](const std::optional<PixelRect>& a, const std::optional<PixelRect>& b) {
@@ -100,6 +108,13 @@ void RenderContext::quad(const Matrix& m, float w, float h, const Texture* textu
     submit(std::move(call));
 }
 
+void DisplayObject::changed() {
+    ++s_revision;
+    for (DisplayObject* o = this; o; o = o->_parent) {
+        o->_stamp = s_revision;
+    }
+}
+
 Point Touch::location(const DisplayObject& space) const {
     return space.globalToLocal(global);
 }
@@ -126,7 +141,7 @@ void DisplayObject::setBlendMode(BlendMode b) {
 
 void DisplayObject::setGlow(std::optional<Glow> g) {
     _glow = g;
-    touchRevision();
+    changed();
 }
 
 Matrix DisplayObject::transformationMatrix() const {
@@ -228,11 +243,12 @@ void Container::addChildAt(const DisplayPtr& child, int index) {
             old->_children.erase(it);
         }
         keep->_parent = nullptr;
+        old->changed();
     }
     index = std::clamp(index, 0, numChildren());
     _children.insert(_children.begin() + index, keep);
     keep->_parent = this;
-    touchRevision();
+    changed();
 }
 
 void Container::removeChild(const DisplayPtr& child) {
@@ -240,7 +256,7 @@ void Container::removeChild(const DisplayPtr& child) {
     if (it != _children.end()) {
         (*it)->_parent = nullptr;
         _children.erase(it);
-        touchRevision();
+        changed();
     }
 }
 
@@ -250,7 +266,8 @@ void Container::removeChildren() {
     for (auto& child : old) {
         child->_parent = nullptr;
     }
-    touchRevision();
+    _stillRuns.clear();
+    changed();
 }
 
 int Container::getChildIndex(const DisplayObject* child) const {
@@ -302,6 +319,79 @@ DisplayObject* Container::hitTest(Point local) {
     return nullptr;
 }
 
+namespace {
+
+/// The whole pixels that an object covers with opaque paint on screen, when it is a picture or a
+/// rectangle drawn upright, unfaded, at whole-pixel edges.
+std::optional<PixelRect> opaqueCover(const DisplayObject& o, const Matrix& m, float alpha) {
+    if (toByte(alpha) != 255 || o.glow() || o.blendMode() == BlendMode::Add) {
+        return std::nullopt;
+    }
+    Rect own;
+    if (const auto* image = dynamic_cast<const Image*>(&o)) {
+        const TexturePtr& t = image->texture();
+        if (!t || !t->gpu || !t->gpu->opaque() || t->trimmed()) {
+            return std::nullopt;
+        }
+        own = image->localBounds();
+    } else if (const auto* quad = dynamic_cast<const Quad*>(&o)) {
+        own = quad->localBounds();
+    } else {
+        return std::nullopt;
+    }
+    if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) {
+        return std::nullopt;
+    }
+    Point p0 = m.apply({0, 0}), p1 = m.apply({own.width, own.height});
+    for (float v : {p0.x, p0.y, p1.x, p1.y}) {
+        if (v != std::round(v) || std::fabs(v) > 1e6f) {
+            return std::nullopt;
+        }
+    }
+    PixelRect r{static_cast<int>(p0.x), static_cast<int>(p0.y), static_cast<int>(p1.x - p0.x),
+                static_cast<int>(p1.y - p0.y)};
+    if (r.width <= 0 || r.height <= 0) {
+        return std::nullopt;
+    }
+    return r;
+}
+
+/// Whether every triangle recorded lies within `r`, once cut by its own clip.
+bool drawsWithin(const std::vector<DrawCall>& calls, std::size_t from, const PixelRect& r) {
+    constexpr float SLACK = 1e-3f;
+    for (std::size_t k = from; k < calls.size(); ++k) {
+        const DrawCall& call = calls[k];
+        float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+        for (const Vertex& v : call.vertices) {
+            minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+            minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+        }
+        Rect box{minX, minY, maxX - minX, maxY - minY};
+        if (call.clip) {
+            box = box.intersection(*call.clip);
+            if (box.width <= 0 || box.height <= 0) {
+                continue;
+            }
+        }
+        if (!(box.x >= static_cast<float>(r.x) - SLACK && box.y >= static_cast<float>(r.y) - SLACK &&
+              box.right() <= static_cast<float>(r.x + r.width) + SLACK &&
+              box.bottom() <= static_cast<float>(r.y + r.height) + SLACK)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool samePixels(const PixelRect& a, const PixelRect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+bool sameMatrix(const Matrix& p, const Matrix& q) {
+    return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
+}
+
+} // namespace
+
 void Container::renderChildren(RenderContext& ctx, const Matrix& toScreen, float alpha) const {
     std::optional<Rect> saved = ctx.clip;
     if (_clip) {
@@ -312,12 +402,157 @@ void Container::renderChildren(RenderContext& ctx, const Matrix& toScreen, float
             return;
         }
     }
-    for (const auto& child : _children) {
+    bool keeping = ctx.keepPictures && ctx.renderer && !ctx.capture;
+    for (StillRun& run : _stillRuns) {
+        run.seen = false;
+    }
+    for (std::size_t i = 0; i < _children.size();) {
+        if (keeping) {
+            std::size_t after = renderStillRun(ctx, i, toScreen, alpha);
+            if (after > i) {
+                i = after;
+                continue;
+            }
+        }
+        const DisplayPtr& child = _children[i++];
         if (child->visible()) {
             child->render(ctx, toScreen * child->transformationMatrix(), alpha * child->alpha());
         }
     }
+    if (keeping) {
+        // Runs whose base is gone or no longer opaque let their pictures go.
+        std::erase_if(_stillRuns, [](const StillRun& run) { return !run.seen; });
+    }
     ctx.clip = saved;
+}
+
+std::size_t Container::renderStillRun(RenderContext& ctx, std::size_t i, const Matrix& toScreen,
+                                      float alpha) const {
+    const DisplayObject& base = *_children[i];
+    if (!base.visible()) {
+        return i;
+    }
+    std::optional<PixelRect> rect =
+        opaqueCover(base, toScreen * base.transformationMatrix(), alpha * base.alpha());
+    if (!rect) {
+        return i;
+    }
+    auto found = std::find_if(_stillRuns.begin(), _stillRuns.end(),
+                              [&](const StillRun& r) { return r.base == &base; });
+    if (found == _stillRuns.end()) {
+        // First seen: the container must hold its place for a frame before a picture pays.
+        _stillRuns.push_back(StillRun{&base, toScreen, alpha});
+        _stillRuns.back().seen = true;
+        return i;
+    }
+    StillRun& run = *found;
+    run.seen = true;
+    bool settled = sameMatrix(run.toScreen, toScreen) && run.alpha == alpha;
+    run.toScreen = toScreen;
+    run.alpha = alpha;
+    if (!settled || base.stamp() > ctx.drawnRevision) {
+        run.built = false;
+        return i;
+    }
+    bool holds = run.built && run.epoch == looksEpoch() && samePixels(run.rect, *rect) &&
+                 i + run.members.size() <= _children.size();
+    for (std::size_t k = 0; holds && k < run.members.size(); ++k) {
+        const DisplayObject* child = _children[i + k].get();
+        holds = run.members[k].first == child && run.members[k].second == child->stamp();
+    }
+    if (holds) {
+        // The run may grow by the child above it, once that child has stood still for a frame.
+        std::size_t next = i + run.members.size();
+        if (next < _children.size()) {
+            const DisplayObject* above = _children[next].get();
+            bool refusedAsIs = above == run.refused && above->stamp() == run.refusedStamp;
+            holds = refusedAsIs || above->stamp() > ctx.drawnRevision;
+        }
+    }
+    if (!holds && !buildStillRun(ctx, run, i, toScreen, alpha)) {
+        return i;
+    }
+    if (!run.picture) {
+        return i;
+    }
+    // The picture is opaque, so this is a plain copy of its pixels.
+    auto l = static_cast<float>(run.shown.x), t = static_cast<float>(run.shown.y);
+    auto r = static_cast<float>(run.shown.x + run.shown.width);
+    auto b = static_cast<float>(run.shown.y + run.shown.height);
+    DrawCall copy;
+    copy.texture = run.picture;
+    copy.vertices = {{l, t, 0, 0, 255, 255, 255, 255},
+                     {r, t, 1, 0, 255, 255, 255, 255},
+                     {l, b, 0, 1, 255, 255, 255, 255},
+                     {r, b, 1, 1, 255, 255, 255, 255}};
+    copy.indices = {0, 1, 2, 1, 3, 2};
+    ctx.submit(std::move(copy));
+    return i + run.members.size();
+}
+
+bool Container::buildStillRun(RenderContext& ctx, StillRun& run, std::size_t i, const Matrix& toScreen,
+                              float alpha) const {
+    run.built = true;
+    run.epoch = looksEpoch();
+    run.rect = *opaqueCover(*_children[i], toScreen * _children[i]->transformationMatrix(),
+                            alpha * _children[i]->alpha());
+    run.members.clear();
+    run.refused = nullptr;
+    run.refusedStamp = 0;
+    // Record what each child would draw, with no clip from outside: the copy is clipped instead.
+    std::vector<DrawCall> calls;
+    RenderContext recorder;
+    recorder.capture = &calls;
+    std::size_t drawing = 0;
+    for (std::size_t k = i; k < _children.size(); ++k) {
+        const DisplayObject& child = *_children[k];
+        if (child.stamp() > ctx.drawnRevision) {
+            break; // changed since the last frame: it may well change again
+        }
+        std::size_t before = calls.size();
+        if (child.visible()) {
+            child.render(recorder, toScreen * child.transformationMatrix(), alpha * child.alpha());
+        }
+        if (!drawsWithin(calls, before, run.rect)) {
+            run.refused = &child;
+            run.refusedStamp = child.stamp();
+            calls.resize(before);
+            break;
+        }
+        drawing += calls.size() > before ? 1 : 0;
+        run.members.emplace_back(&child, child.stamp());
+    }
+    PixelRect shown = run.rect;
+    int l = std::max(shown.x, ctx.screen.x), t = std::max(shown.y, ctx.screen.y);
+    int r = std::min(shown.x + shown.width, ctx.screen.x + ctx.screen.width);
+    int b = std::min(shown.y + shown.height, ctx.screen.y + ctx.screen.height);
+    shown = PixelRect{l, t, r - l, b - t};
+    if (drawing < 2 || shown.width <= 0 || shown.height <= 0) {
+        run.picture.reset(); // nothing to gain over drawing the base alone
+        return true;
+    }
+    if (!run.picture || !samePixels(run.shown, shown)) {
+        run.picture = GpuTexture::target(*ctx.renderer, shown.width, shown.height);
+        if (run.picture->id() == 0) {
+            run.picture.reset();
+            return true;
+        }
+        run.picture->setOpaque(true);
+    }
+    run.shown = shown;
+    Renderer& renderer = *ctx.renderer;
+    renderer.setTarget(run.picture->id());
+    RenderContext into;
+    into.renderer = &renderer;
+    into.originX = shown.x;
+    into.originY = shown.y;
+    for (DrawCall& call : calls) {
+        into.clip = call.clip;
+        into.submit(std::move(call));
+    }
+    renderer.setTarget(0);
+    ctx.clipApplied = false; // the screen's clip was lifted
+    return true;
 }
 
 void Container::render(RenderContext& ctx, const Matrix& toScreen, float alpha) const {
@@ -353,7 +588,7 @@ void Container::render(RenderContext& ctx, const Matrix& toScreen, float alpha) 
 void Image::setTexture(TexturePtr texture) {
     if (texture != _texture) {
         _texture = std::move(texture);
-        touchRevision();
+        changed();
     }
 }
 

@@ -131,18 +131,29 @@ public:
     /// Raised by every change that alters the picture, so that a still scene is not redrawn.
     static std::uint64_t revision() { return s_revision; }
     static void touchRevision() { ++s_revision; }
+    /// The revision of the last change to this object or to anything inside it.
+    std::uint64_t stamp() const { return _stamp; }
+    /// Raised when what an object draws can change without the object itself changing (a font arrives).
+    static std::uint64_t looksEpoch() { return s_looksEpoch; }
+    static void touchLooks() {
+        ++s_looksEpoch;
+        ++s_revision;
+    }
 
 protected:
     template <typename T> void set(T& field, T value) {
         if (field != value) {
             field = value;
-            ++s_revision;
+            changed();
         }
     }
+    /// Marks this object and the containers above it as changed.
+    void changed();
 
 private:
     friend class Container;
     static inline std::uint64_t s_revision = 1;
+    static inline std::uint64_t s_looksEpoch = 1;
 
     float _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _pivotX = 0, _pivotY = 0, _alpha = 1;
     bool _visible = true;
@@ -152,6 +163,8 @@ private:
     std::string _name;
     Container* _parent = nullptr;
     TouchHandler _touchHandler;
+    // A new object counts as changed until a frame has been drawn after it.
+    std::uint64_t _stamp = s_revision + 1;
 };
 
 using DisplayPtr = std::shared_ptr<DisplayObject>;
@@ -180,7 +193,7 @@ public:
     void flatten() {
         _flattened = true;
         _flatValid = false;
-        touchRevision();
+        changed();
     }
     void unflatten() { set(_flattened, false); }
     bool isFlattened() const { return _flattened; }
@@ -198,11 +211,34 @@ protected:
     void renderChildren(RenderContext& ctx, const Matrix& toScreen, float alpha) const;
 
 private:
+    /// Children that stand still over an opaque one beneath them, drawn once into a picture of their
+    /// own and copied from it until one of them changes.
+    struct StillRun {
+        const DisplayObject* base = nullptr; // the opaque child at the bottom
+        Matrix toScreen;                     // where the container was drawn when last seen
+        float alpha = 1;
+        PixelRect rect{};                                                    // what the base covers on screen
+        std::vector<std::pair<const DisplayObject*, std::uint64_t>> members; // from the base up, stamped
+        const DisplayObject* refused = nullptr; // the child above that could not join, as it was then
+        std::uint64_t refusedStamp = 0;
+        std::uint64_t epoch = 0;
+        std::shared_ptr<GpuTexture> picture; // null: the run is too short to be worth one
+        PixelRect shown{};                   // the part of `rect` on screen, which the picture holds
+        bool built = false;
+        bool seen = false; // in the frame being drawn
+    };
+    /// Draws the still run that starts at child `i`, if there is one worth a picture; returns the index
+    /// after it, or `i` when the child is to be drawn as usual.
+    std::size_t renderStillRun(RenderContext& ctx, std::size_t i, const Matrix& toScreen, float alpha) const;
+    bool buildStillRun(RenderContext& ctx, StillRun& run, std::size_t i, const Matrix& toScreen,
+                       float alpha) const;
+
     std::vector<DisplayPtr> _children;
     std::optional<Rect> _clip;
     bool _flattened = false;
     mutable bool _flatValid = false;
     mutable std::vector<DrawCall> _flatCache;
+    mutable std::vector<StillRun> _stillRuns;
 };
 
 class Image : public DisplayObject {

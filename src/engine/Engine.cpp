@@ -237,11 +237,15 @@ void Engine::render(bool force) {
     if (!force && !asked && DisplayObject::revision() == _drawnRevision) {
         return;
     }
+    RenderContext ctx;
+    ctx.drawnRevision = _drawnRevision;
     _drawnRevision = DisplayObject::revision();
     Renderer& r = _device.renderer();
     r.beginFrame();
-    RenderContext ctx;
     ctx.renderer = &r;
+    ctx.keepPictures = r.targetsMatchScreen();
+    PixelRect screen = _device.screen();
+    ctx.screen = {0, 0, screen.width, screen.height};
     Matrix toScreen{_contentScale, 0, 0, _contentScale, 0, 0};
     for (Container* layer : {_stage.get(), _overlay.get()}) {
         if (layer->visible()) {

@@ -26,6 +26,15 @@ struct RenderContext {
     std::optional<Rect> clip; // in the output's coordinates
     std::optional<PixelRect> appliedClip;
     bool clipApplied = false;
+    /// Still groups may be drawn from pictures kept aside (see Container): the frame's renderer says the
+    /// copies come out exact.
+    bool keepPictures = false;
+    /// The revision of the last frame drawn: an object stamped no later has not changed since.
+    std::uint64_t drawnRevision = 0;
+    /// The screen in pixels, which a kept picture need not reach beyond.
+    PixelRect screen{};
+    /// Where the output's top left lies on the screen, when drawing into a kept picture.
+    int originX = 0, originY = 0;
 
     void submit(DrawCall call);
     /// Adds a textured (or plain, with a null texture) rectangle of w x h local units.

@@ -149,10 +149,12 @@ float BitmapFont::kerning(char32_t first, char32_t second) const {
 
 void BitmapFont::registerFont(const std::string& name, std::shared_ptr<BitmapFont> font) {
     fontRegistry()[name] = std::move(font);
+    DisplayObject::touchLooks(); // text kept in a picture may now draw otherwise
 }
 
 void BitmapFont::clearRegistry() {
     fontRegistry().clear();
+    DisplayObject::touchLooks();
 }
 
 std::shared_ptr<BitmapFont> BitmapFont::find(const std::string& name) {
@@ -166,7 +168,7 @@ TextField::TextField(float w, float h, std::string text, std::string font, float
 void TextField::setText(std::string text) {
     if (text != _text) {
         _text = std::move(text);
-        touchRevision();
+        changed();
     }
 }
 

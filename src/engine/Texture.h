@@ -13,7 +13,16 @@ public:
     GpuTexture(Renderer& renderer, const Pixels& pixels)
         : _renderer(&renderer), _id(renderer.createTexture(pixels)), _width(pixels.width),
           _height(pixels.height) {}
-    ~GpuTexture() { _renderer->destroyTexture(_id); }
+    /// A picture to draw into (see Renderer::createTarget); check `id()`, which is 0 when none could be made.
+    static std::shared_ptr<GpuTexture> target(Renderer& renderer, int width, int height) {
+        return std::shared_ptr<GpuTexture>(
+            new GpuTexture(renderer, renderer.createTarget(width, height), width, height));
+    }
+    ~GpuTexture() {
+        if (_id != 0) {
+            _renderer->destroyTexture(_id);
+        }
+    }
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
 
@@ -25,6 +34,9 @@ public:
     void setOpaque(bool opaque) { _opaque = opaque; }
 
 private:
+    GpuTexture(Renderer& renderer, GpuTextureId id, int width, int height)
+        : _renderer(&renderer), _id(id), _width(width), _height(height) {}
+
     Renderer* _renderer;
     GpuTextureId _id;
     int _width;

@@ -219,3 +219,104 @@ TEST(Drawing, QuarterTurnedAndMirroredPicturesDrawTurned) {
             << c.rotation << " " << c.scaleX;
     }
 }
+
+namespace {
+
+/// The headless renderer, counting what is drawn and how often a kept picture is drawn into.
+class CountingRenderer final : public Renderer {
+public:
+    explicit CountingRenderer(Renderer& inner) : _inner(inner) {}
+    int draws = 0;        // onto the screen
+    int pictureDraws = 0; // into kept pictures
+
+    GpuTextureId createTexture(const Pixels& pixels) override { return _inner.createTexture(pixels); }
+    void destroyTexture(GpuTextureId id) override { _inner.destroyTexture(id); }
+    void beginFrame() override { _inner.beginFrame(); }
+    void setClip(const std::optional<PixelRect>& clip) override { _inner.setClip(clip); }
+    void drawTriangles(GpuTextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                       BlendMode blend) override {
+        ++(_inPicture ? pictureDraws : draws);
+        _inner.drawTriangles(texture, vertices, indices, blend);
+    }
+    void endFrame() override { _inner.endFrame(); }
+    Pixels readPixels() override { return _inner.readPixels(); }
+    GpuTextureId createTarget(int width, int height) override { return _inner.createTarget(width, height); }
+    void setTarget(GpuTextureId target) override {
+        _inPicture = target != 0;
+        _inner.setTarget(target);
+    }
+    bool targetsMatchScreen() override { return _inner.targetsMatchScreen(); }
+
+private:
+    Renderer& _inner;
+    bool _inPicture = false;
+};
+
+} // namespace
+
+TEST(Drawing, AStillGroupIsDrawnOnceIntoAPictureAndAgainOnlyWhenOneOfItChanges) {
+    EngineFixture f;
+    CountingRenderer counting(f.device.renderer());
+    // An opaque floor, a see-through pane and a clipped box over it, then a dot that reaches past the floor.
+    Container scene;
+    auto floor = quadAt(10, 10, 100, 80);
+    floor->setColor(0x336699);
+    auto pane = quadAt(20, 20, 50, 40);
+    pane->setColor(0xFFCC00);
+    pane->setAlpha(0.5f);
+    auto box = make<Container>();
+    box->setPosition(60, 30);
+    box->setClipRect(Rect{0, 0, 15, 15});
+    box->addChild(quadAt(0, 0, 40, 40));
+    auto dot = quadAt(100, 80, 30, 30);
+    dot->setColor(0xFF0000);
+    for (const DisplayPtr& o : std::initializer_list<DisplayPtr>{floor, pane, box, dot}) {
+        scene.addChild(o);
+    }
+    std::uint64_t drawn = 0;
+    auto frame = [&](bool keep) {
+        counting.draws = counting.pictureDraws = 0;
+        counting.beginFrame();
+        RenderContext ctx;
+        ctx.renderer = &counting;
+        ctx.keepPictures = keep && counting.targetsMatchScreen();
+        ctx.drawnRevision = drawn;
+        ctx.screen = {0, 0, 320, 480};
+        if (keep) {
+            drawn = DisplayObject::revision();
+        }
+        scene.render(ctx, Matrix{}, 1);
+        counting.setClip(std::nullopt);
+        counting.endFrame();
+        return counting.readPixels();
+    };
+    ASSERT_TRUE(counting.targetsMatchScreen());
+    Pixels direct = frame(false);
+
+    frame(true); // first seen: drawn as usual
+    EXPECT_EQ(counting.pictureDraws, 0);
+    EXPECT_EQ(frame(true).rgba, direct.rgba);
+    EXPECT_EQ(counting.pictureDraws, 3); // the floor, the pane and the box; the dot reaches out
+    EXPECT_EQ(counting.draws, 2);        // the picture and the dot
+    EXPECT_EQ(frame(true).rgba, direct.rgba);
+    EXPECT_EQ(counting.pictureDraws, 0);
+    EXPECT_EQ(counting.draws, 2);
+
+    // A change in the group: the changed part is drawn as usual until it has stood still for a frame.
+    box->childAt(0)->setX(5);
+    Pixels moved = frame(false);
+    EXPECT_EQ(frame(true).rgba, moved.rgba);
+    EXPECT_EQ(counting.pictureDraws, 2); // the floor and the pane
+    EXPECT_EQ(frame(true).rgba, moved.rgba);
+    EXPECT_EQ(counting.pictureDraws, 3);
+    EXPECT_EQ(frame(true).rgba, moved.rgba);
+    EXPECT_EQ(counting.pictureDraws, 0);
+
+    // A faded floor lets what is beneath show: nothing is kept.
+    floor->setAlpha(0.5f);
+    Pixels faded = frame(false);
+    frame(true);
+    EXPECT_EQ(frame(true).rgba, faded.rgba);
+    EXPECT_EQ(counting.pictureDraws, 0);
+    EXPECT_EQ(counting.draws, 4);
+}

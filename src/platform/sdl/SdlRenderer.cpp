@@ -64,12 +64,62 @@ GpuTextureId SdlRenderer::createTexture(const Pixels& pixels) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return add(texture);
+}
+
+GpuTextureId SdlRenderer::add(SDL_Texture* texture) {
     GpuTextureId id = _nextId++;
     if (_nextId == 0) {
         _nextId = 1;
     }
     _textures[id] = texture;
     return id;
+}
+
+GpuTextureId SdlRenderer::createTarget(int width, int height) {
+    if (width <= 0 || height <= 0 || !SDL_RenderTargetSupported(_renderer)) {
+        return 0;
+    }
+    // The software renderer blends by the pixel format of what it draws into: a target of the screen's
+    // own format blends exactly as the screen does.
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    SDL_RendererInfo info{};
+    SDL_Window* window = SDL_RenderGetWindow(_renderer);
+    if (window && SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        Uint32 screenFormat = SDL_GetWindowPixelFormat(window);
+        if (screenFormat != SDL_PIXELFORMAT_UNKNOWN) {
+            format = screenFormat;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+        return 0;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, texture) != 0) {
+        SDL_DestroyTexture(texture);
+        return 0;
+    }
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderTarget(_renderer, previous);
+    return add(texture);
+}
+
+void SdlRenderer::setTarget(GpuTextureId target) {
+    SDL_Texture* texture = _canvas;
+    if (target != 0) {
+        auto it = _textures.find(target);
+        if (it == _textures.end()) {
+            return;
+        }
+        texture = it->second;
+    }
+    SDL_SetRenderTarget(_renderer, texture);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clippedAway = false;
 }
 
 void SdlRenderer::destroyTexture(GpuTextureId id) {
@@ -89,6 +139,13 @@ void SdlRenderer::beginFrame() {
     _clippedAway = false;
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
+    // A picture kept aside is copied back pixel for pixel: only right while the screen is not scaled.
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(_renderer, &sx, &sy);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(_renderer, &viewport);
+    _targetsMatch = SDL_RenderTargetSupported(_renderer) && sx == 1 && sy == 1 && viewport.x == 0 &&
+                    viewport.y == 0 && viewport.w == _width && viewport.h == _height;
 }
 
 void SdlRenderer::setClip(const std::optional<PixelRect>& clip) {

@@ -33,6 +33,9 @@ public:
                        BlendMode blend) override;
     void endFrame() override;
     Pixels readPixels() override;
+    GpuTextureId createTarget(int width, int height) override;
+    void setTarget(GpuTextureId target) override;
+    bool targetsMatchScreen() override { return _targetsMatch; }
 
     void setOverlay(Overlay overlay) { _overlay = std::move(overlay); }
     /// Shows the last frame again with a fresh overlay; does nothing where frames are not kept.
@@ -49,8 +52,11 @@ private:
     SDL_Texture* _canvas = nullptr;
     bool _inFrame = false;
     bool _clippedAway = false;
+    bool _targetsMatch = false;
     Overlay _overlay;
     std::unordered_map<GpuTextureId, SDL_Texture*> _textures;
+    GpuTextureId add(SDL_Texture* texture);
+
     GpuTextureId _nextId = 1;
     std::vector<SDL_Vertex> _scratch;
 };
