@@ -22,13 +22,25 @@ std::optional<std::vector<std::byte>> readFile(const fs::path& file) {
     if (!in) {
         return std::nullopt;
     }
-    std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In blocks straight into the bytes: a character at a time, a folder's sounds alone held up the
+    // game thread for milliseconds. A file that grows or shrinks meanwhile is read as it ends up.
+    std::vector<std::byte> bytes;
+    std::error_code ec;
+    std::uintmax_t expected = fs::file_size(file, ec);
+    std::size_t chunk = ec || expected == 0 ? std::size_t{64} << 10 : static_cast<std::size_t>(expected) + 1;
+    for (;;) {
+        std::size_t at = bytes.size();
+        bytes.resize(at + chunk);
+        in.read(reinterpret_cast<char*>(bytes.data() + at), static_cast<std::streamsize>(chunk));
+        bytes.resize(at + static_cast<std::size_t>(in.gcount()));
+        if (!in) {
+            break;
+        }
+        chunk = std::size_t{64} << 10;
+    }
     if (in.bad()) {
         return std::nullopt;
     }
-    std::vector<std::byte> bytes(chars.size());
-    std::transform(chars.begin(), chars.end(), bytes.begin(),
-                   [](char c) { return static_cast<std::byte>(c); });
     return bytes;
 }
 
