@@ -23,15 +23,48 @@ namespace {
 /// The door that stands for a still screen.
 constexpr int STILL_DOOR = 3;
 
+/// The real renderer, noting when each frame was shown.
+class TimedRenderer final : public qm::Renderer {
+public:
+    explicit TimedRenderer(qm::Renderer& inner) : _inner(inner) {}
+
+    /// The monotonic time at which the last frame was presented.
+    double lastFrameAt() const { return _lastFrameAt; }
+
+    qm::GpuTextureId createTexture(const qm::Pixels& pixels) override { return _inner.createTexture(pixels); }
+    void destroyTexture(qm::GpuTextureId id) override { _inner.destroyTexture(id); }
+    void beginFrame() override { _inner.beginFrame(); }
+    void setClip(const std::optional<qm::PixelRect>& clip) override { _inner.setClip(clip); }
+    void drawTriangles(qm::GpuTextureId texture, std::span<const qm::Vertex> vertices,
+                       std::span<const int> indices, qm::BlendMode blend) override {
+        _inner.drawTriangles(texture, vertices, indices, blend);
+    }
+    void endFrame() override {
+        _inner.endFrame();
+        _lastFrameAt = monotonicMs();
+    }
+    qm::Pixels readPixels() override { return _inner.readPixels(); }
+    qm::GpuTextureId createTarget(int width, int height) override {
+        return _inner.createTarget(width, height);
+    }
+    void setTarget(qm::GpuTextureId target) override { _inner.setTarget(target); }
+    bool targetsMatchScreen() override { return _inner.targetsMatchScreen(); }
+
+private:
+    qm::Renderer& _inner;
+    double _lastFrameAt = 0;
+};
+
 /// The real device, whose loop can be told when to stop: the game's own loop then runs unchanged until
 /// the bench has seen what it waits for.
 class StoppableDevice final : public qm::Device {
 public:
-    explicit StoppableDevice(qm::Device& inner) : _inner(inner) {}
+    explicit StoppableDevice(qm::Device& inner) : _inner(inner), _renderer(inner.renderer()) {}
 
     void stopWhen(std::function<bool()> condition) { _stop = std::move(condition); }
+    double lastFrameAt() const { return _renderer.lastFrameAt(); }
 
-    qm::Renderer& renderer() override { return _inner.renderer(); }
+    qm::Renderer& renderer() override { return _renderer; }
     qm::AudioOut& audio() override { return _inner.audio(); }
     qm::PixelRect screen() override { return _inner.screen(); }
     void pollEvents(std::vector<qm::InputEvent>& into) override { _inner.pollEvents(into); }
@@ -50,6 +83,7 @@ public:
 
 private:
     qm::Device& _inner;
+    TimedRenderer _renderer;
     std::function<bool()> _stop;
 };
 
@@ -175,11 +209,12 @@ json runGame(const ProbeOptions& options) {
     qm::Engine engine(device, {320, 480});
     Main game(engine, store, Outside{});
 
-    // The real loop, from the loading screen until it has drawn the home screen once.
+    // The real loop, from the loading screen until it has drawn the home screen once. The loop looks
+    // again only after sleeping out the step, so the time is the frame's own.
     device.stopWhen([&] { return game.screenName() == "home" || !game.fatalError().empty(); });
     engine.run();
     json out;
-    out["firstFrameAt"] = monotonicMs();
+    out["firstFrameAt"] = device.lastFrameAt();
     out["renderer"] = sdl->rendererName();
     if (!game.fatalError().empty()) {
         throw std::runtime_error(game.fatalError());
