@@ -41,6 +41,9 @@ SdlRenderer::~SdlRenderer() {
     for (auto& entry : _textures) {
         SDL_DestroyTexture(entry.second);
     }
+    for (SDL_Texture* spare : _spareTargets) {
+        SDL_DestroyTexture(spare);
+    }
     if (_canvas) {
         SDL_DestroyTexture(_canvas);
     }
@@ -91,7 +94,20 @@ GpuTextureId SdlRenderer::createTarget(int width, int height) {
             format = screenFormat;
         }
     }
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* texture = nullptr;
+    for (auto it = _spareTargets.begin(); it != _spareTargets.end() && !texture; ++it) {
+        Uint32 spareFormat = 0;
+        int w = 0, h = 0;
+        if (SDL_QueryTexture(*it, &spareFormat, nullptr, &w, &h) == 0 && spareFormat == format &&
+            w == width && h == height) {
+            texture = *it;
+            _spareTargets.erase(it);
+            break;
+        }
+    }
+    if (!texture) {
+        texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    }
     if (!texture) {
         return 0;
     }
@@ -105,7 +121,9 @@ GpuTextureId SdlRenderer::createTarget(int width, int height) {
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
     SDL_RenderClear(_renderer);
     SDL_SetRenderTarget(_renderer, previous);
-    return add(texture);
+    GpuTextureId id = add(texture);
+    _targets[id] = texture;
+    return id;
 }
 
 void SdlRenderer::setTarget(GpuTextureId target) {
@@ -124,10 +142,18 @@ void SdlRenderer::setTarget(GpuTextureId target) {
 
 void SdlRenderer::destroyTexture(GpuTextureId id) {
     auto it = _textures.find(id);
-    if (it != _textures.end()) {
-        SDL_DestroyTexture(it->second);
-        _textures.erase(it);
+    if (it == _textures.end()) {
+        return;
     }
+    // A door's kept picture goes with the door, and the next door wants one of the same size: handed
+    // out again, it costs no fresh allocation, which the heap would not give back.
+    constexpr std::size_t SPARE_TARGETS = 4;
+    if (_targets.erase(id) > 0 && _spareTargets.size() < SPARE_TARGETS) {
+        _spareTargets.push_back(it->second);
+    } else {
+        SDL_DestroyTexture(it->second);
+    }
+    _textures.erase(it);
 }
 
 void SdlRenderer::beginFrame() {
