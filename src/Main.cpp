@@ -163,7 +163,8 @@ void Main::buildLoadingScreen() {
 
 void Main::showLoadingScreen(bool show) {
     // The clip turns only while it shows: turning unseen, it would have every still screen redrawn four
-    // times a second.
+    // times a second. While it shows, loading may take more of each step.
+    _engine.setUploadBudgetMs(show ? Engine::LOADING_UPLOAD_BUDGET_MS : Engine::PLAY_UPLOAD_BUDGET_MS);
     if (show) {
         _engine.overlay().addChild(_loadingImgCnt);
         if (_loadingClip) {

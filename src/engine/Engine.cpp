@@ -18,8 +18,7 @@ void dropHandlers(DisplayObject& o) {
         }
     }
 }
-constexpr int MAX_CATCH_UP_STEPS = 5;  // after a stall, the game slows rather than racing
-constexpr double UPLOAD_BUDGET_MS = 8; // pictures put on the GPU a step, so no step is held up long
+constexpr int MAX_CATCH_UP_STEPS = 5; // after a stall, the game slows rather than racing
 } // namespace
 
 Engine::Engine(Device& device, Size baseSize) : _device(device), _random(device.seed()) {
@@ -215,7 +214,7 @@ void Engine::step() {
     for (const InputEvent& ev : _events) {
         handle(ev);
     }
-    _assets->advance(UPLOAD_BUDGET_MS);
+    _assets->advance(_uploadBudgetMs);
     _timers.runDue(_timeMs);
     _tweens.advance(STEP_MS / 1000.0);
     auto animated = _animated;

@@ -48,6 +48,11 @@ public:
     Timers& timers() { return _timers; }
     SoundManager& sounds() { return *_sounds; }
     AssetManager& assets() { return *_assets; }
+    /// How long a step may spend putting loaded pictures on the GPU. Played screens keep it short, so no
+    /// step is held up; a loading screen shown alone only has to keep turning, and may take longer, to
+    /// be gone sooner. Either way a step stays within two frames.
+    static constexpr double PLAY_UPLOAD_BUDGET_MS = 8, LOADING_UPLOAD_BUDGET_MS = 24;
+    void setUploadBudgetMs(double ms) { _uploadBudgetMs = ms; }
 
     /// Game time in milliseconds: steps times 1000/60.
     double timeMs() const { return _timeMs; }
@@ -102,6 +107,7 @@ private:
     std::unique_ptr<AssetManager> _assets;
     std::mt19937 _random;
     double _timeMs = 0;
+    double _uploadBudgetMs = PLAY_UPLOAD_BUDGET_MS;
     int _nextOwner = 1;
     std::map<int, Touch> _touches;
     struct AnimatedEntry {
