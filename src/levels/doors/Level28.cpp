@@ -40,6 +40,7 @@ public:
                 image->setPivot(pip->width() / 2, pip->height() / 2);
                 image->setPosition(41 + 14 * static_cast<float>(hop), 112 + 27 * static_cast<float>(i));
                 image->setAlpha(0);
+                image->setVisible(false);
                 image->setTouchable(false);
                 addChild(image);
             }
@@ -111,6 +112,7 @@ private:
                 scope().killTweensOf(image);
                 image->setScale(1);
                 image->setAlpha(1);
+                image->setVisible(true);
             }
         }
     }

@@ -21,17 +21,20 @@ static const bool added = addDoorCase({
 #include "../GameFixture.h"
 #include "Configurations.h"
 
+#include <cmath>
 #include <string>
 
 // The board's rings count each piece's hops: a hop fills the next ring of its row, a last hop tried too
 // early fills none and leaves the piece where it lay, and a skip fills them all.
 TEST_F(GameTest, Door28RingsCountTheHops) {
-    auto filled = [this] {
+    auto filled = [this] { // the rings row by row, '*' where a snowball shows
         const nlohmann::json scene = run("scene");
-        std::string rows;
+        std::string rows(12, '.');
         for (const auto& o : scene["objects"]) {
-            if (o["texture"] == "pip28") {
-                rows += o["alpha"].get<float>() > 0.5f ? '*' : '.';
+            if (o["texture"] == "pip28" && o["alpha"].get<float>() > 0.5f) {
+                auto hop = std::lround((o["x"].get<float>() - 34) / 14),
+                     row = std::lround((o["y"].get<float>() - 105) / 27);
+                rows.at(static_cast<std::size_t>(row * 4 + hop)) = '*';
             }
         }
         return rows;
