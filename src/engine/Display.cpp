@@ -356,8 +356,10 @@ std::optional<PixelRect> opaqueCover(const DisplayObject& o, const Matrix& m, fl
     return r;
 }
 
-/// Whether every triangle recorded lies within `r`, once cut by its own clip.
-bool drawsWithin(const std::vector<DrawCall>& calls, std::size_t from, const PixelRect& r) {
+/// Whether every triangle recorded lies within `r`, once cut by its own clip and by the screen: what
+/// falls off the screen shows nowhere, so it may lie outside too.
+bool drawsWithin(const std::vector<DrawCall>& calls, std::size_t from, const PixelRect& r,
+                 const PixelRect& screen) {
     constexpr float SLACK = 1e-3f;
     for (std::size_t k = from; k < calls.size(); ++k) {
         const DrawCall& call = calls[k];
@@ -369,9 +371,11 @@ bool drawsWithin(const std::vector<DrawCall>& calls, std::size_t from, const Pix
         Rect box{minX, minY, maxX - minX, maxY - minY};
         if (call.clip) {
             box = box.intersection(*call.clip);
-            if (box.width <= 0 || box.height <= 0) {
-                continue;
-            }
+        }
+        box = box.intersection(Rect{static_cast<float>(screen.x), static_cast<float>(screen.y),
+                                    static_cast<float>(screen.width), static_cast<float>(screen.height)});
+        if (box.width <= 0 || box.height <= 0) {
+            continue;
         }
         if (!(box.x >= static_cast<float>(r.x) - SLACK && box.y >= static_cast<float>(r.y) - SLACK &&
               box.right() <= static_cast<float>(r.x + r.width) + SLACK &&
@@ -513,7 +517,7 @@ bool Container::buildStillRun(RenderContext& ctx, StillRun& run, std::size_t i, 
         if (child.visible()) {
             child.render(recorder, toScreen * child.transformationMatrix(), alpha * child.alpha());
         }
-        if (!drawsWithin(calls, before, run.rect)) {
+        if (!drawsWithin(calls, before, run.rect, ctx.screen)) {
             run.refused = &child;
             run.refusedStamp = child.stamp();
             calls.resize(before);

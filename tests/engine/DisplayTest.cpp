@@ -319,4 +319,16 @@ TEST(Drawing, AStillGroupIsDrawnOnceIntoAPictureAndAgainOnlyWhenOneOfItChanges) 
     EXPECT_EQ(frame(true).rgba, faded.rgba);
     EXPECT_EQ(counting.pictureDraws, 0);
     EXPECT_EQ(counting.draws, 4);
+
+    // What hangs off the screen shows nowhere: a dot half off its edge, over the floor's part on it, is
+    // kept with the rest.
+    floor->setAlpha(1);
+    floor->setPosition(0, 0);
+    dot->setPosition(-20, 10);
+    Pixels edge = frame(false);
+    for (int settle = 0; settle < 3; ++settle) {
+        frame(true);
+    }
+    EXPECT_EQ(frame(true).rgba, edge.rgba);
+    EXPECT_EQ(counting.draws, 1); // the picture alone
 }
