@@ -122,7 +122,7 @@ GpuTextureId SdlRenderer::createTarget(int width, int height) {
     SDL_RenderClear(_renderer);
     SDL_SetRenderTarget(_renderer, previous);
     GpuTextureId id = add(texture);
-    _targets[id] = texture;
+    _targets.insert(id);
     return id;
 }
 

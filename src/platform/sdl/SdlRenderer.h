@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace qm {
@@ -55,8 +56,8 @@ private:
     bool _targetsMatch = false;
     Overlay _overlay;
     std::unordered_map<GpuTextureId, SDL_Texture*> _textures;
-    std::unordered_map<GpuTextureId, SDL_Texture*> _targets; // of _textures, those drawn into
-    std::vector<SDL_Texture*> _spareTargets;                 // let go, kept to be handed out again
+    std::unordered_set<GpuTextureId> _targets; // of _textures, those drawn into
+    std::vector<SDL_Texture*> _spareTargets;   // let go, kept to be handed out again
     GpuTextureId add(SDL_Texture* texture);
 
     GpuTextureId _nextId = 1;
