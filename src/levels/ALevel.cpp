@@ -15,10 +15,6 @@ namespace {
 
 constexpr float W320 = 320, H430 = 430;
 
-std::string threeDigits(int n) {
-    return (n < 10 ? "00" : n < 100 ? "0" : "") + std::to_string(n);
-}
-
 Engine& engine() {
     return Engine::current();
 }
@@ -235,55 +231,69 @@ bool ALevel::addSlotItem(const DisplayPtr& item, bool quickAdd, float zoom) {
     float slotW = _slot1->width(), slotH = _slot1->height();
     float s = zoom != -1 ? zoom : std::min({(slotW - 15) / w1, (slotH - 15) / h1, 1.0f});
     std::size_t k = _slotItems.size();
-    Rect lb = item->localBounds();
-    float tx = roundHalfUp(_slots[k]->x() + slotW / 2 - lb.width * s / 2 + item->pivotX() * s - lb.x * s);
-    float ty = roundHalfUp(_slots[k]->y() + slotH / 2 - lb.height * s / 2 + item->pivotY() * s - lb.y * s);
     _slotItems.push_back(item);
     if (quickAdd) {
+        Point place = slotPlace(k, *item, s);
         item->setRotation(0);
         item->setScale(s);
-        item->setPosition(tx, ty);
+        item->setPosition(place.x, place.y);
         item->setAlpha(1);
         item->setVisible(true);
-        _slotFlights.emplace_back();
+        _slotFlights.push_back({.scale = s});
         return true;
     }
     item->setVisible(true);
-    Tween& flight = scope()
-                        .tween(item, 0.7)
-                        .to(Prop::Rotation, 0)
-                        .scaleTo(s)
-                        .moveTo(tx, ty)
-                        .to(Prop::Alpha, 1)
-                        .ease(Ease::QuartInOut);
-    _slotFlights.push_back(engine().tweens().handleOf(flight));
+    _slotFlights.push_back({.tween = flyToSlot(item, k, s, 0.7, Ease::QuartInOut), .scale = s});
     return true;
+}
+
+Point ALevel::slotPlace(std::size_t slot, const DisplayObject& item, float scale) const {
+    Rect lb = item.localBounds();
+    const Quad& box = *_slots[slot];
+    return {
+        roundHalfUp(box.x() + box.width() / 2 - lb.width * scale / 2 + item.pivotX() * scale - lb.x * scale),
+        roundHalfUp(box.y() + box.height() / 2 - lb.height * scale / 2 + item.pivotY() * scale -
+                    lb.y * scale)};
+}
+
+TweenHandle ALevel::flyToSlot(const DisplayPtr& item, std::size_t slot, float scale, double seconds,
+                              Ease ease) {
+    Point place = slotPlace(slot, *item, scale);
+    Tween& flight = scope()
+                        .tween(item, seconds)
+                        .to(Prop::Rotation, 0)
+                        .scaleTo(scale)
+                        .moveTo(place.x, place.y)
+                        .to(Prop::Alpha, 1)
+                        .ease(ease);
+    return engine().tweens().handleOf(flight);
 }
 
 void ALevel::removeSlotItem(const DisplayPtr& item, bool hideItem) {
     auto it = std::find(_slotItems.begin(), _slotItems.end(), item);
+    std::size_t moved = _slotItems.size(); // the first slot whose item moves up
     if (it != _slotItems.end()) {
-        auto index = static_cast<std::size_t>(it - _slotItems.begin());
-        _slotOns[index]->setVisible(false);
+        moved = static_cast<std::size_t>(it - _slotItems.begin());
+        _slotOns[moved]->setVisible(false);
         item->setGlow(std::nullopt);
-        _slotFlights[index].stop(); // a used item flies no further
+        _slotFlights[moved].tween.stop(); // a used item flies no further
         if (hideItem) {
             item->setVisible(false);
         }
         _slotItems.erase(it);
-        _slotFlights.erase(_slotFlights.begin() + static_cast<std::ptrdiff_t>(index));
+        _slotFlights.erase(_slotFlights.begin() + static_cast<std::ptrdiff_t>(moved));
     }
-    // The rest take their slots' places at once; one still flying flies on to the slot it now holds.
+    // The rest take their slots' places at once. One still flying flies on, and one whose slot changed
+    // finishes its flight upright, at its slot's scale and fully shown, in the slot it now holds.
     for (std::size_t i = 0; i < _slotItems.size(); ++i) {
         const DisplayPtr& other = _slotItems[i];
-        float x = roundHalfUp(_slots[i]->x() + _slots[i]->width() / 2 - other->width() / 2 +
-                              other->pivotX() * other->scaleX());
-        if (_slotFlights[i].running()) {
-            _slotFlights[i].stop();
-            Tween& flight = scope().tween(other, 0.35).to(Prop::X, x).ease(Ease::QuartOut);
-            _slotFlights[i] = engine().tweens().handleOf(flight);
-        } else {
-            other->setX(x);
+        SlotFlight& flight = _slotFlights[i];
+        if (!flight.tween.running()) {
+            other->setX(roundHalfUp(_slots[i]->x() + _slots[i]->width() / 2 - other->width() / 2 +
+                                    other->pivotX() * other->scaleX()));
+        } else if (i >= moved) {
+            flight.tween.stop();
+            flight.tween = flyToSlot(other, i, flight.scale, 0.35, Ease::QuartOut);
         }
     }
 }

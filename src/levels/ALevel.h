@@ -102,5 +102,15 @@ private:
     std::vector<std::shared_ptr<qm::Quad>> _slots;
     std::vector<std::shared_ptr<qm::Image>> _slotOns;
     std::vector<qm::DisplayPtr> _slotItems;
-    std::vector<qm::TweenHandle> _slotFlights; // one a held item, in slot order
+    /// How a held item lands in its slot: its flight while it flies, and the scale it lands at.
+    struct SlotFlight {
+        qm::TweenHandle tween;
+        float scale = 1;
+    };
+    std::vector<SlotFlight> _slotFlights; // one a held item, in slot order
+    /// Where `item`, at `scale`, sits centred in slot `slot`.
+    qm::Point slotPlace(std::size_t slot, const qm::DisplayObject& item, float scale) const;
+    /// Flies `item` upright and fully shown to its place in slot `slot`, at `scale`.
+    qm::TweenHandle flyToSlot(const qm::DisplayPtr& item, std::size_t slot, float scale, double seconds,
+                              qm::Ease ease);
 };

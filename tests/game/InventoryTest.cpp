@@ -17,6 +17,8 @@ public:
         for (int i = 0; i < 4; ++i) {
             auto item = make<Image>(Assets::texture("arrow"));
             item->setPosition(20.0f + 60.0f * static_cast<float>(i), 280);
+            item->setRotation(20); // lying askew and faded, as loose items do
+            item->setAlpha(0.6f);
             item->setTouchHandler([this, item](const TouchEvent& e) {
                 if (e.began()) {
                     pickUpItem(*this, item);
@@ -82,5 +84,25 @@ TEST_F(Inventory, RemovingAnItemEndsItsFlightAndTheOthersMoveUp) {
     EXPECT_FALSE(door->items[0]->visible());
     EXPECT_EQ(door->items[0]->x(), usedX) << "a used item flies no further";
     ASSERT_TRUE(door->isItemInSlots(door->items[1]));
-    EXPECT_LT(door->items[1]->x(), 79) << "the second item lands in the first slot, which it now holds";
+    const auto& flown = door->items[1];
+    EXPECT_EQ(flown->rotation(), 0) << "it lands upright";
+    EXPECT_EQ(flown->alpha(), 1) << "and fully shown";
+    EXPECT_GT(flown->y(), 368) << "in the toolbar";
+
+    // An item at rest moves up at once, to the very place that the flown one landed on.
+    run("tap 169 309");
+    run("wait 1");
+    Point landed{flown->x(), flown->y()};
+    float landedScale = flown->scaleX();
+    door->removeSlotItem(flown);
+    const auto& rested = door->items[2];
+    EXPECT_EQ(rested->x(), landed.x);
+    EXPECT_EQ(rested->y(), landed.y);
+    EXPECT_EQ(rested->scaleX(), landedScale);
+
+    // Removing what no slot holds changes nothing.
+    door->removeSlotItem(door->items[3]);
+    EXPECT_EQ(rested->x(), landed.x);
+    EXPECT_EQ(door->items[3]->x(), 200);
+    EXPECT_TRUE(door->items[3]->visible());
 }
