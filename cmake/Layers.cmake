@@ -1,0 +1,82 @@
+# Holds every #include under src/ to the arrows: doors -> mechanisms -> ALevel -> engine <- platform,
+# with the shell's screens beside the doors. Run by the build as
+#   cmake -DSRC=<src> -DSTAMP=<file> -P Layers.cmake
+# it names each include that points the wrong way and fails, or touches STAMP.
+#
+# Each layer lists what it may include, as patterns of the quoted name; anything else is refused, a
+# relative climb such as "../Main.h" too. SDL is for the platform alone.
+
+set(engine "^engine/[A-Za-z0-9_]+\\.h$")
+set(shell_core "^(Assets|Configurations|Popup)\\.h$")
+set(alevel "^levels/(ALevel|LevelRegistry)\\.h$")
+set(mechanisms "^levels/mechanisms/[A-Za-z0-9_]+\\.h$")
+
+set(allowed_engine ${engine})
+set(allowed_platform ${engine} "^platform/(sdl|headless)/[A-Za-z0-9_]+\\.h$")
+set(allowed_shell_core ${engine} ${shell_core})
+set(allowed_alevel ${engine} ${shell_core} ${alevel})
+# A door or a mechanism reaches the shell for its pictures alone: never Main, Popup or Configurations.
+set(allowed_mechanisms ${engine} "^Assets\\.h$" ${alevel} ${mechanisms})
+set(allowed_doors ${allowed_mechanisms})
+set(allowed_shell ${engine} "^[A-Za-z0-9_]+\\.h$" "^builtin/[A-Za-z0-9_]+\\.h$" ${alevel})
+set(allowed_program ${allowed_shell} "^platform/sdl/[A-Za-z0-9_]+\\.h$")
+
+set(says_engine "the engine includes only itself")
+set(says_platform "the platform includes only the engine and itself")
+set(says_shell_core "Assets, Configurations and Popup include only the engine and each other")
+set(says_alevel "ALevel includes only the engine, Assets, Configurations and Popup")
+set(says_mechanisms "a mechanism includes only the engine, Assets, ALevel and the other mechanisms")
+set(says_doors "a door includes only the engine, Assets, ALevel and the mechanisms")
+set(says_shell "the shell's screens include neither the mechanisms nor the platform")
+set(says_program "the program includes no mechanism and no platform but SDL's")
+
+function(layer_of path out)
+    if(path MATCHES "^engine/")
+        set(layer engine)
+    elseif(path MATCHES "^platform/")
+        set(layer platform)
+    elseif(path MATCHES "^levels/mechanisms/")
+        set(layer mechanisms)
+    elseif(path MATCHES "^levels/doors/")
+        set(layer doors)
+    elseif(path MATCHES "^levels/")
+        set(layer alevel)
+    elseif(path MATCHES "^(Assets|Configurations|Popup)\\.(h|cpp)$" OR path STREQUAL "LevelHints.cpp")
+        set(layer shell_core)
+    elseif(path STREQUAL "quillmarsh.cpp")
+        set(layer program)
+    else()
+        set(layer shell)
+    endif()
+    set(${out} ${layer} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
+list(SORT sources)
+set(wrong "")
+foreach(path IN LISTS sources)
+    layer_of(${path} layer)
+    file(STRINGS ${SRC}/${path} lines REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+            set(name ${CMAKE_MATCH_1})
+            set(ok FALSE)
+            foreach(pattern IN LISTS allowed_${layer})
+                if(name MATCHES "${pattern}")
+                    set(ok TRUE)
+                endif()
+            endforeach()
+            if(NOT ok)
+                string(APPEND wrong "  src/${path} includes \"${name}\": ${says_${layer}}\n")
+            endif()
+        elseif(line MATCHES "#[ \t]*include[ \t]*<(SDL[^>]*)>" AND NOT layer STREQUAL "platform")
+            string(APPEND wrong "  src/${path} includes <${CMAKE_MATCH_1}>: SDL is for src/platform alone\n")
+        endif()
+    endforeach()
+endforeach()
+
+if(wrong)
+    message(FATAL_ERROR "Includes against the layers' arrows "
+                        "(doors -> mechanisms -> ALevel -> engine <- platform):\n${wrong}")
+endif()
+file(TOUCH ${STAMP})
