@@ -115,6 +115,18 @@ void ALevel::update(double seconds) {
     State::update(seconds);
 }
 
+bool ALevel::liesOverScene(const DisplayObject& o) const {
+    const DisplayObject* layer = &o;
+    while (layer->parent() != this) {
+        if (!layer->parent()) {
+            return false; // not in the door at all
+        }
+        layer = layer->parent();
+    }
+    int at = getChildIndex(layer);
+    return at >= getChildIndex(_topBg.get()) && at <= getChildIndex(_disabler.get());
+}
+
 void ALevel::refreshCoinsNr() {
     if (_coinsNrTf) {
         _coinsNrTf->setText(std::to_string(Configurations::getUserCoins()));

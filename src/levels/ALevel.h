@@ -63,6 +63,9 @@ protected:
     virtual void cuickComplete() {}
     /// The hand-over to the next door: called from the exit arrow's tap.
     void levelCompleted();
+    /// Whether `o` lies among what the door lays over its scene: the heads-up display, the items in
+    /// the slots and the fade cover.
+    bool liesOverScene(const qm::DisplayObject& o) const;
     /// Places a door's own image over slot 1 (centred, or `inset` points in from its corner), between the
     /// hint and skip buttons, for an item that the door hands over without the slot list.
     void placeOverSlot1(const std::shared_ptr<qm::Image>& image, std::optional<float> inset = std::nullopt);

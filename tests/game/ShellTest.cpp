@@ -57,6 +57,17 @@ TEST_F(GameTest, AStillScreenIsNotDrawnAgain) {
     }
 }
 
+TEST_F(GameTest, OnceTheHomeFadeHasBegunATapOnTheArrowLeadsNowhere) {
+    run("door 1");
+    run("tap 60 170"); // the call button
+    run("wait 1");
+    run("tap 250 398"); // home: the fade cover comes down over the open door
+    run("tap 161 186"); // the armed arrow, under the cover
+    json a = run("wait 1");
+    EXPECT_EQ(a["screen"], "home");
+    EXPECT_EQ(a["door"], nullptr);
+}
+
 TEST_F(GameTest, TheSoundSwitchIsStoredAndRestored) {
     auto dir = std::filesystem::temp_directory_path() / ("qm-shell-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

@@ -70,8 +70,8 @@ void DoorShell::armArrow() {
 }
 
 void DoorShell::onTapThroughToArrow(const TouchEvent& e) {
-    if (!e.began() || e.target == _arrow.get() || !_arrow->visible()) {
-        return;
+    if (!e.began() || e.target == _arrow.get() || !_arrow->visible() || liesOverScene(*e.target)) {
+        return; // nothing reaches through the heads-up display or the fade cover
     }
     for (const DisplayObject* o = e.target; o && o != this; o = o->parent()) {
         if (o->hasTouchHandler()) {
