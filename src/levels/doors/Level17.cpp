@@ -33,7 +33,8 @@ public:
                                          .zoomTime = 0.1,
                                          .hits = [](const DisplayPtr& duck) { return placeOf(*duck) != 0; },
                                          .onHit = [this](const DisplayPtr& duck) { onDuckLanded(duck); },
-                                         .zoomOutTime = 0.1});
+                                         .zoomOutTime = 0.1,
+                                         .follow = ZoomDrag::Options::Follow::Size});
         }
         ALevel::initialize();
         // Over the toolbar, so a duck can be carried anywhere, but under the hint and skip buttons.
@@ -122,9 +123,8 @@ private:
         for (std::size_t i = 0; i < DUCKS.size(); ++i) {
             const auto& duck = _ducks[i];
             duck->clearTouchHandler();
-            // A zoom or snap still running would carry the duck off its place again.
+            // A zoom or snap still running would carry the duck off its place again; its scale stays.
             scope().killTweensOf(duck);
-            duck->setScale(1);
             Point snap = PLACES[static_cast<std::size_t>(DUCKS[i].place - 1)].snap;
             duck->setPosition(snap.x, snap.y);
             duck->setName(std::to_string(DUCKS[i].place));

@@ -70,8 +70,11 @@ void ZoomDrag::handle(const TouchEvent& e, const DisplayPtr& piece) {
         // The finger takes the position over from the zoom at once; the zoom goes on growing it.
         Engine::current().tweens().release(piece.get(), Prop::X);
         Engine::current().tweens().release(piece.get(), Prop::Y);
-        // Keep the grabbed point under the finger as the piece grows about its centre.
-        auto correction = [](float size, float pivot, float scale) {
+        // Allow for the zoom as the piece grows about its centre.
+        auto correction = [follow = _options.follow](float size, float pivot, float scale) {
+            if (follow == Options::Follow::Size) {
+                return (size - size / scale) / 2;
+            }
             return (size - (pivot / 2 + size) / std::fabs(scale)) / 2;
         };
         piece->setX(p.x - _grab.x - correction(piece->width(), piece->pivotX(), piece->scaleX()));

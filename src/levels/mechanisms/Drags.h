@@ -88,6 +88,9 @@ public:
         double zoomOutTime = 0.15;
         /// The drop test runs on every move too: a hit lands the piece while the finger is still down.
         bool snapWhileMoving = false;
+        /// How the grabbed point is kept as the piece grows, per axis of size w and scale s: `Pivot` takes
+        /// (w - (pivot / 2 + w) / |s|) / 2 off the finger's place, `Size` takes (w - w / s) / 2.
+        enum class Follow { Pivot, Size } follow = Follow::Pivot;
     };
 
     ZoomDrag(ALevel& door, Options options) : _door(door), _options(std::move(options)) {}

@@ -56,3 +56,28 @@ TEST_F(GameTest, Door17TwoFingersCarryTwoDucksEachByItsOwnGrab) {
     run("up 0");
     run("up 1");
 }
+
+// A held duck, enlarged, sits a tenth of its own size up and left of where the grab puts it: the large
+// green duck taken by its centre and let go with the finger just below the lowest right shelf's window
+// still lands on that shelf.
+TEST_F(GameTest, Door17AHeldDuckSitsUpAndLeftOfTheFinger) {
+    run("door 17");
+    run("wait 0.5");
+    auto greenCentre = [this] {
+        nlohmann::json best;
+        const nlohmann::json scene = run("scene");
+        for (const auto& o : scene["objects"]) {
+            if (o["texture"] == "green17" && (best.is_null() || o["w"] > best["w"])) {
+                best = o;
+            }
+        }
+        return std::pair{best["x"].get<double>() + best["w"].get<double>() / 2,
+                         best["y"].get<double>() + best["h"].get<double>() / 2};
+    };
+    auto [x, y] = greenCentre();
+    run("drag " + std::to_string(std::lround(x)) + " " + std::to_string(std::lround(y)) + " 250 258");
+    run("wait 0.5");
+    auto [sx, sy] = greenCentre();
+    EXPECT_NEAR(sx, 276, 1) << "snapped to the lowest right shelf";
+    EXPECT_NEAR(sy, 236, 1);
+}
