@@ -63,7 +63,9 @@ private:
         removeSlotItem(_goldPhone, false);
         _goldPhone->setScale(1);
         _goldPhone->setPosition(37, 159);
-        openDoorsAfter(300ms);
+        // Only the phone is done with: the crate and the sack can still be nudged about.
+        _goldPhone->clearTouchHandler();
+        openDoorsAfter(300ms, false);
     }
 
     void cuickComplete() override {

@@ -8,3 +8,17 @@ static const bool added = addDoorCase({
     .answer = {"tap 46 175", "wait 0.4"},
     .arrowTap = "tap 161 186",
 });
+
+#include "../GameFixture.h"
+
+// Once the phone is in its box, the crate and the sack still take their nudges; only a skip stops them.
+TEST_F(GameTest, Door18CrateAndSackStillMoveOnceThePhoneIsPlaced) {
+    run("door 18");
+    for (const char* step : {"tap 184 340 9", "tap 130 270 2", "tap 166 335", "wait 1", "tap 41 398"}) {
+        run(step);
+    }
+    run("tap 46 175"); // the phone into its box
+    EXPECT_EQ(run("wait 1")["open"], true);
+    EXPECT_EQ(run("tap 274 340")["sounds"], nlohmann::json::array({"itemUsed"})) << "the crate";
+    EXPECT_EQ(run("tap 110 270")["sounds"], nlohmann::json::array({"itemUsed"})) << "the sack";
+}
