@@ -7,11 +7,18 @@
 set -eu
 
 QM_RATE=44100
-# Loudness target: the loudest 100 ms of each effect sits at this RMS level, so
-# that effects sound alike in level and the volume table alone sets their
-# balance.  The peak is capped below full scale to leave the mixer headroom.
+# Loudness target: the loudest 100 ms of each effect, as played at its table
+# volume, sits at this RMS level, so that effects sound alike in level.  The
+# peak is capped below full scale to leave the mixer headroom.
 QM_LOUDNESS=-15
 QM_PEAK_CAP=-1.6
+# The volume the game's sound table plays this effect at (a recipe sets it,
+# after sourcing this file, when it is not 1).  The game scales the effect by
+# it, so the effect is made that much quieter or louder here: every effect is
+# heard at about the same level, and the table keeps its numbers.
+QM_TABLE_VOLUME=1
+# Every effect ends with a fade this long, so that none stops with a step.
+QM_TAIL_FADE=0.006
 
 qm_scratch=$(mktemp -d "${TMPDIR:-/tmp}/qm-sound.XXXXXX")
 trap 'rm -rf "$qm_scratch"' EXIT
@@ -103,10 +110,15 @@ qm_loudness() {
 # lifted by up to 8 dB under a fast limiter, so that clicks and smashes do not
 # sound much quieter than the longer sounds beside them.
 qm_finish() {
-    local src="$qm_scratch/$1.wav" out=$2 loud pk gain lift got try
+    local src="$qm_scratch/$1.wav" out=$2 loud pk gain lift got try target
+    target=$(awk -v t="$QM_LOUDNESS" -v v="$QM_TABLE_VOLUME" 'BEGIN { printf "%.2f", t - 20 * log(v) / log(10) }')
+    # Below 25 Hz nothing is heard, and a phone cannot play it: what lies
+    # there (an offset, a slow drift of deep noise) only eats headroom.
+    sox -R "$src" -e floating-point -b 32 "$qm_scratch/$1.dc.wav" gain -n -6 highpass 25 highpass 25
+    src="$qm_scratch/$1.dc.wav"
     loud=$(qm_loudness "$src")
     pk=$(qm_stat "$src" "Pk lev dB")
-    lift=$(awk -v r="$loud" -v p="$pk" -v t="$QM_LOUDNESS" -v c="$QM_PEAK_CAP" \
+    lift=$(awk -v r="$loud" -v p="$pk" -v t="$target" -v c="$QM_PEAK_CAP" \
         'BEGIN { e = (t - r) - (c - p); if (e > 8) e = 8; printf "%.2f", (e > 0.5 ? e : 0) }')
     if [ "$lift" != "0.00" ]; then
         sox -R "$src" -e floating-point -b 32 "$qm_scratch/$1.lifted.wav" gain -n -3 \
@@ -115,12 +127,14 @@ qm_finish() {
         loud=$(qm_loudness "$src")
         pk=$(qm_stat "$src" "Pk lev dB")
     fi
-    gain=$(awk -v r="$loud" -v p="$pk" -v t="$QM_LOUDNESS" -v c="$QM_PEAK_CAP" \
+    gain=$(awk -v r="$loud" -v p="$pk" -v t="$target" -v c="$QM_PEAK_CAP" \
         'BEGIN { g = t - r; if (p + g > c) g = c - p; printf "%.2f", g }')
     # Vorbis can overshoot the source peak a little: step down until it fits.
     for try in 1 2 3 4; do
-        # Trailing near-silence is cut off so that the game's channels free up.
-        sox -R "$src" -r "$QM_RATE" -c 1 -C 6 "$out" reverse silence 1 0.002 -75d reverse gain "$gain"
+        # Trailing near-silence is cut off so that the game's channels free up:
+        # after the gain, so that the threshold is the level that is heard.
+        sox -R "$src" -e floating-point -b 32 "$qm_scratch/$1.cut.wav" gain "$gain" reverse silence 1 0.002 -75d reverse
+        sox -R "$qm_scratch/$1.cut.wav" -r "$QM_RATE" -c 1 -C 6 "$out" fade h 0 -0 "$QM_TAIL_FADE"
         got=$(qm_stat "$out" "Pk lev dB")
         if awk -v g="$got" 'BEGIN { exit !(g <= -1.0) }'; then
             return 0

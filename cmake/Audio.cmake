@@ -4,7 +4,8 @@
 # file; the music is an ABC score rendered through a General MIDI synthesiser.
 # The files the game loads by name go to sounds/ beside the program; five are
 # compiled into the program and go to generated/builtin/.  Every file is checked
-# for level (not clipped, not silent) before it takes its place.
+# for level (not clipped, not silent, no offset) and, but for the music, for
+# fading out at its end before it takes its place.
 
 # key=file name, for the files the game loads from sounds/
 set(_qm_loaded_sounds
@@ -48,11 +49,16 @@ if(QM_BAKE_ASSETS)
 
     set(_qm_sound_outputs "")
 
-    # _qm_bake(OUT COMMENT DEPENDS... COMMAND...): the command writes <new>, a
-    # file outside the folders the game reads, which is checked and only then
-    # moved to OUT, so a sound that fails its check leaves nothing behind.
+    # _qm_bake(OUT COMMENT [LOOP] DEPENDS... COMMAND...): the command writes
+    # <new>, a file outside the folders the game reads, which is checked and
+    # only then moved to OUT, so a sound that fails its check leaves nothing
+    # behind.  A LOOP is played round and round, so it may end still sounding.
     function(_qm_bake out what)
-        cmake_parse_arguments(B "" "" "DEPENDS;COMMAND" ${ARGN})
+        cmake_parse_arguments(B "LOOP" "" "DEPENDS;COMMAND" ${ARGN})
+        set(check_options "")
+        if(B_LOOP)
+            set(check_options "--loop")
+        endif()
         get_filename_component(dir "${out}" DIRECTORY)
         get_filename_component(folder "${dir}" NAME)
         get_filename_component(name "${out}" NAME)
@@ -62,7 +68,7 @@ if(QM_BAKE_ASSETS)
         add_custom_command(OUTPUT "${out}"
             COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}" "${parts}"
             COMMAND ${B_COMMAND}
-            COMMAND "${QM_SH}" "${_qm_audio}/check.sh" "${new}"
+            COMMAND "${QM_SH}" "${_qm_audio}/check.sh" ${check_options} "${new}"
             COMMAND ${CMAKE_COMMAND} -E rename "${new}" "${out}"
             DEPENDS ${B_DEPENDS} "${_qm_audio}/check.sh"
             COMMENT "${what}"
@@ -93,7 +99,7 @@ if(QM_BAKE_ASSETS)
         list(APPEND QM_BUILTIN_SOUND_FILES "${CMAKE_BINARY_DIR}/generated/builtin/${_qm_file}.ogg")
     endforeach()
 
-    _qm_bake("${CMAKE_BINARY_DIR}/sounds/${_qm_music_name}.ogg" "Rendering the music"
+    _qm_bake("${CMAKE_BINARY_DIR}/sounds/${_qm_music_name}.ogg" "Rendering the music" LOOP
         DEPENDS "${_qm_audio}/music/secret-agent-theme.abc" "${_qm_audio}/music/render.sh" "${QM_SOUNDFONT}"
         COMMAND "${QM_SH}" "${_qm_audio}/music/render.sh" "${_qm_audio}/music/secret-agent-theme.abc"
                 "<new>" "${QM_SOUNDFONT}")
