@@ -2,6 +2,7 @@
 # A few coins jingling: bright inharmonic clinks of small metal discs, one
 # falling on another, at uneven moments.
 . "$(dirname "$0")/../lib.sh"
+QM_TABLE_VOLUME=0.9
 qm_partials c1 3150:0.5:0.25 4620:0.35:0.2 6890:0.3:0.15 8410:0.15:0.1
 qm_partials c2 3480:0.5:0.3 5210:0.3:0.22 7390:0.25:0.14 9870:0.12:0.08
 qm_partials c3 2890:0.5:0.22 4330:0.4:0.18 6370:0.25:0.12

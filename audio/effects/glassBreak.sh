@@ -2,6 +2,7 @@
 # Glass breaking: a hard bright crash, then shards tinkling as they scatter,
 # high glassy partials ringing briefly at uneven times.
 . "$(dirname "$0")/../lib.sh"
+QM_TABLE_VOLUME=0.75
 qm_layer hit synth 0.03 whitenoise vol 0.5 bandpass 2500 3000h fade l 0 0.03 0.03
 qm_layer crash synth 0.3 whitenoise vol 0.5 highpass 3500 fade l 0 0.3 0.29 fade l 0 0.3 0.3
 qm_partials a 5230:0.5:0.16 7810:0.3:0.1 11400:0.15:0.06

@@ -2,6 +2,7 @@
 # A short sleigh-bell jingle with the opening of the old winter tune
 # ("jingle bells, jingle bells, jingle all the way") on a bright bell tone.
 . "$(dirname "$0")/../lib.sh"
+QM_TABLE_VOLUME=1.3
 beat=0.24
 # A bell note: fundamental, octave and a glassy upper partial.
 bell() {

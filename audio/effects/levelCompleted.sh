@@ -2,6 +2,7 @@
 # A cheerful rising fanfare as a door swings open: a bright arpeggio up to
 # the octave, the top note held with a shimmer.
 . "$(dirname "$0")/../lib.sh"
+QM_TABLE_VOLUME=2
 i=0
 for note in C5 E5 G5; do
     i=$((i + 1))

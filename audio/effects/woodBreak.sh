@@ -2,6 +2,7 @@
 # Wood cracking: fibres creaking under strain, then a sharp split and a
 # run of splintering crackles over a hollow thunk.
 . "$(dirname "$0")/../lib.sh"
+QM_TABLE_VOLUME=0.75
 qm_layer strain synth 0.32 square 38/55 bandpass 900 700h fade q 0.12 0.32 0.04
 qm_layer split synth 0.02 whitenoise vol 0.5 bandpass 1600 2400h fade l 0 0.02 0.02
 qm_layer thunk synth 0.12 sine 170/110 fade l 0 0.12 0.12
