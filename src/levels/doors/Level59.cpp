@@ -60,8 +60,10 @@ private:
         auto& random = Engine::current();
         for (std::size_t i = 0; i < _stars.size(); ++i) {
             const auto& star = _stars[i];
-            star->setPosition(static_cast<float>(random.randomInt(STAR_LEFT, STAR_RIGHT)),
-                              static_cast<float>(random.randomInt(STAR_TOP, STAR_BOTTOM)));
+            // x is drawn first, then y: as two arguments of one call, their order would be the compiler's.
+            int x = random.randomInt(STAR_LEFT, STAR_RIGHT);
+            int y = random.randomInt(STAR_TOP, STAR_BOTTOM);
+            star->setPosition(static_cast<float>(x), static_cast<float>(y));
             star->setAlpha(1);
             star->setScale(1);
             star->setRotation(0);

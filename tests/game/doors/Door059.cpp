@@ -4,15 +4,17 @@
 
 #include <string>
 
-// The lever's knob stands at (256, 140) once shown; the stars lie where the fixed seed puts them. Two
-// shakes show nothing and the lever cannot be pulled yet; the third shows it. Four stars of the five
-// fail the attempt, the lever goes, and three shakes are needed again: two here, the third in the answer.
+// The lever's knob stands at (256, 140) once shown; the stars lie where the fixed seed puts them, each
+// drawn x first, then y. Two shakes show nothing and the lever cannot be pulled yet; the third shows it.
+// Four stars of the five fail the attempt, the lever goes, and three shakes are needed again: two here,
+// the third in the answer.
 static const bool added = addDoorCase({
     .door = 59,
-    .nearMiss = {"shake 2", "wait 0.2", "tap 256 140", "shake 1", "wait 0.1", "tap 256 140", "tap 290 185",
-                 "tap 273 261", "tap 63 82", "tap 290 157", "wait 2.2", "tap 256 140", "shake 2", "wait 0.1"},
-    .answer = {"shake 1", "wait 0.1", "tap 256 140", "tap 133 104", "tap 131 128", "tap 204 168",
-               "tap 274 180", "tap 250 216", "wait 0.3"},
+    .nearMiss = {"shake 2", "wait 0.2", "tap 256 140", "shake 1", "wait 0.1", "tap 256 140", "tap 145 335",
+                 "tap 218 314", "tap 30 113", "tap 100 335", "wait 2.2", "tap 256 140", "shake 2",
+                 "wait 0.1"},
+    .answer = {"shake 1", "wait 0.1", "tap 256 140", "tap 40 180", "tap 92 178", "tap 120 248", "tap 128 320",
+               "tap 175 285", "wait 0.3"},
     .arrowTap = "tap 161 186",
 });
 
