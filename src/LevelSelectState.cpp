@@ -51,7 +51,7 @@ void LevelSelectState::initialize() {
         auto tex = Assets::texture(unlocked ? "levelSelectBtnBg" : "levelSelectBtnBgLocked");
         auto button = make<Button>(tex, tex);
         int n = i + 1;
-        std::string label = (n < 10 ? "00" : n < 100 ? "0" : "") + std::to_string(n);
+        std::string label = threeDigits(n);
         float bw = button->width(), bh = button->height();
         button->setLabel(label, "dsDigitalNumbers2", 23, unlocked ? 0x14FFF7 : 0x6D7D82,
                          Rect{0, 12, bw, bh - 8});

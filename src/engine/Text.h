@@ -75,4 +75,9 @@ private:
 /// The characters of UTF-8 text.
 std::u32string decodeUtf8(std::string_view text);
 
+/// A door number as the game shows it: three digits, 7 as "007".
+inline std::string threeDigits(int n) {
+    return (n < 10 ? "00" : n < 100 ? "0" : "") + std::to_string(n);
+}
+
 } // namespace qm

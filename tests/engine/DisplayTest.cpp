@@ -89,6 +89,12 @@ TEST(Display, AHotspotTakesTapsExactlyOverItsRectangle) {
     EXPECT_EQ(root->hitTest({100, 187}), nullptr);
 }
 
+TEST(Text, DoorNumbersShowAsThreeDigits) {
+    for (auto [n, shown] : {std::pair{1, "001"}, {9, "009"}, {10, "010"}, {99, "099"}, {100, "100"}}) {
+        EXPECT_EQ(threeDigits(n), shown) << n;
+    }
+}
+
 TEST(Signal, ListenersMayRemoveThemselvesAndOnceRunsOnce) {
     Signal<int> s;
     int once = 0, always = 0, late = 0;
