@@ -10,7 +10,7 @@ QM_RATE=44100
 # Loudness target: the loudest 100 ms of each effect, as played at its table
 # volume, sits at this RMS level, so that effects sound alike in level.  The
 # peak is capped below full scale to leave the mixer headroom.
-QM_LOUDNESS=-15
+QM_LOUDNESS=-16
 QM_PEAK_CAP=-1.6
 # The volume the game's sound table plays this effect at (a recipe sets it,
 # after sourcing this file, when it is not 1).  The game scales the effect by

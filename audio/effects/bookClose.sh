@@ -12,6 +12,6 @@ qm_at pages_at pages 0.15
 qm_at clap_at clap 0.15
 qm_at covers_at covers 0.15
 qm_at puff_at puff 0.15
-qm_mix book flutter:0.4 pages_at:1.4 clap_at:1.1 covers_at:0.05 puff_at:0.1
+qm_mix book flutter:0.9 pages_at:1.8 clap_at:1.1 covers_at:0.05 puff_at:0.1
 qm_fx closed book pad 0 0.1 lowpass 5000 reverb 15 70 15
 qm_finish closed "$1"
