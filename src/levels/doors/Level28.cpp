@@ -1,4 +1,5 @@
 #include "Assets.h"
+#include "engine/Engine.h"
 #include "levels/LevelRegistry.h"
 #include "levels/mechanisms/DoorShell.h"
 #include "levels/mechanisms/Drags.h"
@@ -72,6 +73,7 @@ private:
             return;
         }
         part->clearTouchHandler();
+        stopShiver(i);
         fillPip(i, _hops.hops(i));
         _hops.hop(i, part, [this, i] {
             if (!_hops.done(i)) {
@@ -83,19 +85,32 @@ private:
         }
     }
 
-    /// A piece that may not take its last hop yet shivers where it lies, so the tap is seen to land.
+    /// A piece that may not take its last hop yet shivers where it lies, so the tap is seen to land; it
+    /// keeps its handler, and a tap while it shivers lets it shiver on.
     void shiver(std::size_t i) {
+        Shiver& s = _shivers[i];
+        if (s.tween.running()) {
+            return;
+        }
         Image* part = _parts[i].get();
-        part->clearTouchHandler();
-        const float x = part->x();
-        scope()
-            .tween(_parts[i], 0.3)
-            .value(0, 1,
-                   [part, x](float t) { part->setX(x + 2.5f * std::sin(t * 6 * std::numbers::pi_v<float>)); })
-            .onComplete([this, i, part, x] {
-                part->setX(x);
-                listen(i);
-            });
+        const float x = s.restX = part->x();
+        Tween& t = scope()
+                       .tween(_parts[i], 0.3)
+                       .value(0, 1,
+                              [part, x](float v) {
+                                  part->setX(x + 2.5f * std::sin(v * 6 * std::numbers::pi_v<float>));
+                              })
+                       .onComplete([part, x] { part->setX(x); });
+        s.tween = Engine::current().tweens().handleOf(t);
+    }
+
+    /// Ends a shiver at once, the piece back where it lay.
+    void stopShiver(std::size_t i) {
+        Shiver& s = _shivers[i];
+        if (s.tween.running()) {
+            s.tween.stop();
+            _parts[i]->setX(s.restX);
+        }
     }
 
     void fillPip(std::size_t part, int hop) {
@@ -107,6 +122,7 @@ private:
     void cuickComplete() override {
         for (std::size_t i = 0; i < _parts.size(); ++i) {
             _parts[i]->clearTouchHandler();
+            stopShiver(i);
             _hops.finish(i, _parts[i]);
             for (const auto& image : _pips[i]) {
                 scope().killTweensOf(image);
@@ -118,6 +134,11 @@ private:
     }
 
     std::array<std::shared_ptr<Image>, 3> _parts;
+    struct Shiver {
+        TweenHandle tween;
+        float restX = 0;
+    };
+    std::array<Shiver, 3> _shivers;
     std::array<std::array<std::shared_ptr<Image>, 4>, 3> _pips;
     WaypointHops _hops{scope(),
                        {

@@ -24,10 +24,12 @@ static const bool added = addDoorCase({
 #include <cmath>
 #include <string>
 
-// The board's rings count each piece's hops: a hop fills the next ring of its row, a last hop tried too
-// early fills none and leaves the piece where it lay, and a skip fills them all.
-TEST_F(GameTest, Door28RingsCountTheHops) {
-    auto filled = [this] { // the rings row by row, '*' where a snowball shows
+namespace {
+
+class Door28 : public GameTest {
+protected:
+    /// The board's rings row by row (body, head, nose), '*' where a snowball shows.
+    std::string filled() {
         const nlohmann::json scene = run("scene");
         std::string rows(12, '.');
         for (const auto& o : scene["objects"]) {
@@ -38,7 +40,14 @@ TEST_F(GameTest, Door28RingsCountTheHops) {
             }
         }
         return rows;
-    };
+    }
+};
+
+} // namespace
+
+// The board's rings count each piece's hops: a hop fills the next ring of its row, a last hop tried too
+// early fills none and leaves the piece where it lay, and a skip fills them all.
+TEST_F(Door28, RingsCountTheHops) {
     Configurations::store().set("usersCoins", 600);
     run("door 28");
     EXPECT_EQ(filled(), "............");
@@ -61,4 +70,20 @@ TEST_F(GameTest, Door28RingsCountTheHops) {
     run("tap 88 308"); // "Skip"
     run("wait 0.5");
     EXPECT_EQ(filled(), "************");
+}
+
+// A last hop refused keeps the piece's handler: tried while the body's own last hop is yet to come, the
+// head shivers, and tapped again as soon as the body has started it, it goes.
+TEST_F(Door28, ARefusedLastHopLeavesThePieceListening) {
+    run("door 28");
+    for (const char* tap :
+         {"tap 245 298", "tap 159 238", "tap 99 314", "tap 24 263", "tap 232 323", "tap 95 259"}) {
+        run(tap); // three hops of the head, then of the body
+        run("wait 1");
+    }
+    run("tap 182 290"); // the head's last hop, too early: it shivers
+    run("tap 28 327");  // the body's last hop
+    run("tap 182 290"); // the head's, within its shiver
+    run("wait 1");
+    EXPECT_EQ(filled(), "********....");
 }
