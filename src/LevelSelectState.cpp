@@ -25,12 +25,11 @@ void LevelSelectState::initialize() {
     scope().animate(_container);
 
     auto mask = make<Image>(Assets::texture("levelSelectMask"));
+    // The masks are art over the list's edges, and like any picture they take the touches on them.
     mask->setScaleX(sx), mask->setScaleY(sy), mask->setY(33 * sy);
-    mask->setTouchable(false);
     addChild(mask);
     auto mask2 = make<Image>(Assets::texture("levelSelectMask2"));
     mask2->setScaleX(sx), mask2->setScaleY(sy), mask2->setY(H - 25 * sy);
-    mask2->setTouchable(false);
     addChild(mask2);
 
     _homeBtn = make<Quad>(std::round(162 * sx), std::round(33 * sx), 0x000000);

@@ -23,6 +23,17 @@ TEST_F(GameTest, PlayLeadsToTheListWhereOnlyDoorOneIsOpenOnANewGame) {
     EXPECT_EQ(run("wait 1")["door"], 1);
 }
 
+TEST_F(GameTest, TheListsEdgeMasksTakeTheTouchesOnThem) {
+    run("tap 160 229");
+    run("wait 0.4");
+    run("tap 58 54"); // on the top mask, over door 1's upper edge
+    EXPECT_EQ(run("wait 1")["screen"], "select");
+    run("tap 58 462"); // on the bottom mask, over the lowest row
+    EXPECT_EQ(run("wait 1")["screen"], "select");
+    run("tap 58 62"); // just below the mask
+    EXPECT_EQ(run("wait 1")["door"], 1);
+}
+
 TEST_F(GameTest, TwoFingersOnTwoDoorsOpenOnlyTheFirst) {
     auto list = json::array({json{{"unlocked", true}}, json{{"unlocked", true}}});
     Configurations::store().set("levelInfos", list);
