@@ -7,7 +7,8 @@
 using namespace qm;
 
 /// A laboratory door with a hand-print scanner beside it, too smeared to read, and a cloth on the floor.
-/// Ten wipes with the cloth bring the print out; a hand held on it for three seconds opens the door.
+/// Ten wipes with the cloth clear the glass and bring the print out; a hand held on it for three seconds
+/// opens the door.
 class Level29 final : public DoorShell {
 public:
     Level29() : DoorShell(29) {}
@@ -18,6 +19,10 @@ public:
         _cloth->setPosition(105, 289);
         _cloth->setTouchHandler([this](const TouchEvent& e) { onClothTouched(e); });
         addChild(_cloth);
+        // The grime over the glass thins with each wipe, so the glass stays clean once the print fades.
+        _grime = make<Image>(Assets::texture("grime29"));
+        _grime->setPosition(240, 145);
+        addChild(_grime);
         _hand = make<Image>(Assets::texture("hand29"));
         _hand->setPosition(255, 163);
         _hand->setAlpha(0.2f);
@@ -61,6 +66,7 @@ private:
             }
             playSound("weaponSwipe");
             _hand->setAlpha(0.2f + 0.8f * static_cast<float>(_wipes.strokes()) / WIPES);
+            _grime->setAlpha(1 - static_cast<float>(_wipes.strokes()) / WIPES);
             if (_wipes.strokes() == WIPES) {
                 stopWiping();
                 _hand->setTouchHandler([this](const TouchEvent& t) { onHandTouched(t); });
@@ -88,7 +94,7 @@ private:
         }
     }
 
-    // The cloth and the print stay as they are.
+    // The cloth, the grime and the print stay as they are.
     void cuickComplete() override {
         _cloth->clearTouchHandler();
         _hand->clearTouchHandler();
@@ -96,7 +102,7 @@ private:
         _touchingHand = false;
     }
 
-    std::shared_ptr<Image> _cloth, _hand;
+    std::shared_ptr<Image> _cloth, _grime, _hand;
     StrokeCounter _wipes{80, Rect{240, 145, 45, 65}};
     bool _wiping = false;       // the door's own handler reads wipes
     bool _touchingHand = false; // a finger holds the print
