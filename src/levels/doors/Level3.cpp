@@ -29,6 +29,7 @@ private:
     static constexpr Point KNOCKER{161, 234}; // the ring's centre when it hangs from the lion
     static constexpr float SNAP = 10;         // closer than this on both axes snaps it there
     static constexpr float ZOOM = 1.3f;
+    static constexpr double LEAF_SLIDE = 0.4; // as long as the leaves take to slide out
 
     void onRingTouched(const TouchEvent& e) {
         Point p = e.location(*this);
@@ -69,8 +70,17 @@ private:
         _ring->clearTouchHandler();
         _lion->clearTouchHandler();
         slideDoorsOpen();
+        // The knocker is fixed to the left leaf: while it fades it goes out with that leaf rather than
+        // hang in the opening. A ring still loose stays where it lies.
+        const bool ringOnKnocker = _ring->x() == KNOCKER.x && _ring->y() == KNOCKER.y;
         for (const auto& knocker : {_ring, _lion}) {
             scope().tween(knocker, 0.3).fadeTo(0).ease(Ease::Linear);
+            if (knocker == _lion || ringOnKnocker) {
+                scope()
+                    .tween(knocker, LEAF_SLIDE)
+                    .to(Prop::X, knocker->x() - _leftDoor->width())
+                    .ease(Ease::Linear);
+            }
         }
     }
 
