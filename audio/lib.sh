@@ -122,7 +122,7 @@ qm_finish() {
         'BEGIN { e = (t - r) - (c - p); if (e > 8) e = 8; printf "%.2f", (e > 0.5 ? e : 0) }')
     if [ "$lift" != "0.00" ]; then
         sox -R "$src" -e floating-point -b 32 "$qm_scratch/$1.lifted.wav" gain -n -3 \
-            compand 0.0002,0.04 1:-90,"$(awk -v e="$lift" 'BEGIN { print -90 + e }')","$(awk -v e="$lift" 'BEGIN { print -9 - e }')",-9,0,-6 0 -90 0.001
+            compand 0.0002,0.015 1:-90,"$(awk -v e="$lift" 'BEGIN { print -90 + e }')","$(awk -v e="$lift" 'BEGIN { print -9 - e }')",-9,0,-6 0 -90 0.001
         src="$qm_scratch/$1.lifted.wav"
         loud=$(qm_loudness "$src")
         pk=$(qm_stat "$src" "Pk lev dB")
