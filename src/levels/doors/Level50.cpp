@@ -45,6 +45,11 @@ private:
         {"key4_50", {174, 275}, {284, 119}, 45},
     }};
 
+    static constexpr double TURN_TIME = 0.2;
+
+    // A key set in its lock lies turned a quarter, its bow towards the door.
+    static float turned(const Key& k) { return k.hole.x < 160 ? 90.0f : -90.0f; }
+
     static void centreOn(const std::shared_ptr<Image>& image, Point corner) {
         image->setPivot(image->width() / 2, image->height() / 2);
         image->setPosition(corner.x + image->width() / 2, corner.y + image->height() / 2);
@@ -89,6 +94,9 @@ private:
         playSound("mailbox");
         key->clearTouchHandler();
         scope().tween(key, 0.1).moveTo(k.hole.x, k.hole.y).scaleTo(1).ease(Ease::Linear);
+        // Seated, it turns a quarter in its lock, so a key that went in never looks like one left lying
+        // on the plate.
+        scope().tween(key, TURN_TIME).delay(0.1).to(Prop::Rotation, turned(k)).ease(Ease::QuadOut);
         if (++_step == 4) {
             _circle->clearTouchHandler();
             scope().tween(_circle, 0.3).fadeTo(0).ease(Ease::Linear);
@@ -105,6 +113,7 @@ private:
             // A zoom or landing still running would carry the key off its hole again.
             scope().killTweensOf(key);
             key->setScale(1);
+            key->setRotation(turned(KEYS[i]));
             key->setPosition(KEYS[i].hole.x, KEYS[i].hole.y);
         }
     }

@@ -24,3 +24,45 @@ static const bool added = addDoorCase({
                "wait 0.4", "drag 46 208 46 208", "wait 0.3"},
     .arrowTap = "tap 161 186",
 });
+
+#include "../GameFixture.h"
+#include "Configurations.h"
+
+#include <map>
+#include <string>
+
+// A key that goes in turns a quarter in its lock; one let go on its lock while the pointer shows
+// another stands upright where it lies. A skip shows every key turned in its lock.
+TEST_F(GameTest, Door50AKeySetInItsLockLiesTurned) {
+    auto turns = [this] {
+        std::map<std::string, float> rotation;
+        const nlohmann::json scene = run("scene");
+        for (const auto& o : scene["objects"]) {
+            const auto& texture = o["texture"];
+            if (texture.is_string() && texture.get<std::string>().starts_with("key")) {
+                rotation[texture.get<std::string>()] = o["rotation"].get<float>();
+            }
+        }
+        return rotation;
+    };
+    Configurations::store().set("usersCoins", 600);
+    run("door 50");
+    run("drag 116 305 45 120"); // the ring's key on its lock, the pointer straight up
+    run("wait 0.4");
+    EXPECT_EQ(turns().at("key1_50"), 0);
+    run(std::string(DISC) + " 7"); // the pointer to the upper left
+    run("wait 0.4");
+    run("drag 45 120 45 120");
+    run("wait 0.4");
+    auto rotation = turns();
+    EXPECT_EQ(rotation.at("key1_50"), 90);
+    EXPECT_EQ(rotation.at("key2_50"), 0);
+    run("tap 298 346"); // the skip button
+    run("wait 0.5");
+    run("tap 88 308"); // "Skip"
+    run("wait 0.5");
+    // bows towards the door: the left locks' keys turned clockwise, the right ones' the other way
+    const std::map<std::string, float> set{
+        {"key1_50", 90}, {"key2_50", 90}, {"key3_50", -90}, {"key4_50", -90}};
+    EXPECT_EQ(turns(), set);
+}
