@@ -44,8 +44,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"27", "Follow the bell's wire down the dresser: find the button it leads to, then try the door."},
     {"28", "Put the snowman back together: tap each piece until its row of rings on the board is full, "
            "body first, then head, then nose."},
-    {"29", "Read the poster on the left: sweep the cloth from the glass down the chute to the tray, ten "
-           "times, then keep a hand on it."},
+    {"29", "Read the poster: start each stroke on the scanner's glass and sweep far down past its housing, "
+           "ten times; then hold a hand on it."},
     {"30", "Paint has run out from under the painting. Slide it along its rail to see what it hides, and "
            "match the tiles to it."},
     {"31", "The playbill shows which of tonight's lamps burn. Light the stage the same way."},
@@ -63,8 +63,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "outline it fills."},
     {"40", "The mirror shows the doorway lit, but a mirror swaps left and right: find the moon leaf and "
            "the sun leaf in it."},
-    {"41", "Read the plate on the wall top to bottom: one tap lifts the needle a notch, so how must you "
-           "tap to carry it round into the red?"},
+    {"41", "Read the plate: from rest at the top, a tap lifts the needle a notch and it sinks back. Tap fast "
+           "to carry it right round to the red."},
     {"42", "The small plates in the rack match the big ones. Start at the red ribbon and follow the arrows."},
     {"43", "Remember where each number comes up. When all have gone, tap the sockets from 1 to 9."},
     {"44", "Each tag's number says when to turn its neighbour, and its little picture shows how that "
@@ -101,8 +101,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "card on the rock shows."},
     {"61", "A clock's weight runs down as the hours pass. Let each weight down one notch for every hour its "
            "clock has run since twelve."},
-    {"62", "Sweep the keeper's sponge in long strokes from the sign's worn left end right across it. It "
-           "shows which creature goes in each frame."},
+    {"62", "From the sign's worn left end, sweep the sponge across it and far past its end, five times. The "
+           "sign shows what goes in each frame."},
     {"63", "Do as the alarm clock does to knock the hatch open. It closes fast: feed it all eight cogs "
            "before it shuts."},
     {"64", "Follow the school from the chest to the cave. Each fish swims one way: press the button that "
