@@ -408,7 +408,6 @@ void AssetManager::advance(double budgetMs) {
                     break;
                 }
                 _sounds[name] = h;
-                _soundIsMusic[name] = music;
                 ++job->done;
                 continue;
             }
@@ -457,11 +456,6 @@ std::vector<std::string> AssetManager::textureNames() const {
 SoundHandle AssetManager::sound(const std::string& name) const {
     auto it = _sounds.find(name);
     return it == _sounds.end() ? 0 : it->second;
-}
-
-bool AssetManager::isMusic(const std::string& name) const {
-    auto it = _soundIsMusic.find(name);
-    return it != _soundIsMusic.end() && it->second;
 }
 
 } // namespace qm

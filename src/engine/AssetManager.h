@@ -61,7 +61,6 @@ public:
     }
     /// 0 when unknown.
     SoundHandle sound(const std::string& name) const;
-    bool isMusic(const std::string& name) const;
 
 private:
     struct Decoded {
@@ -95,7 +94,6 @@ private:
     std::vector<std::shared_ptr<Job>> _jobs;
     std::map<std::string, TexturePtr> _textures;
     std::map<std::string, SoundHandle> _sounds;
-    std::map<std::string, bool> _soundIsMusic;
     std::vector<std::string> _musicNames;
     std::function<void(const std::string&)> _textureWatcher;
     int _nextJob = 1;

@@ -82,10 +82,6 @@ void Engine::addAnimated(int owner, std::weak_ptr<Animated> thing) {
     _animated.push_back({owner, std::move(thing)});
 }
 
-void Engine::removeAnimated(const Animated* thing) {
-    std::erase_if(_animated, [&](const AnimatedEntry& e) { return e.thing.lock().get() == thing; });
-}
-
 int Engine::addAccelerometerListener(int owner, std::function<void(const Acceleration&)> fn) {
     int id = _nextSensorId++;
     _sensorListeners.push_back({id, owner, std::move(fn)});
@@ -183,7 +179,6 @@ void Engine::handle(const InputEvent& ev) {
     }
     case K::Accelerometer: {
         Acceleration a{ev.ax, ev.ay, ev.az};
-        accelerometer.dispatch(a);
         auto listeners = _sensorListeners;
         for (const auto& l : listeners) {
             bool alive = std::any_of(_sensorListeners.begin(), _sensorListeners.end(),
@@ -194,14 +189,12 @@ void Engine::handle(const InputEvent& ev) {
         }
         break;
     }
-    case K::BackDown:
-        backKeyDown.dispatch();
-        break;
     case K::BackUp:
         backKeyUp.dispatch();
         break;
+    case K::BackDown:
     case K::Quit:
-        quitRequested.dispatch();
+        // The back key acts on its release, and the loop ends on the device's own word.
         break;
     }
 }

@@ -62,10 +62,7 @@ public:
     /// Deals the random numbers again from a seed, as a new engine on a device of that seed would.
     void reseed(std::uint32_t seed) { _random.seed(seed); }
 
-    Signal<> backKeyDown;
     Signal<> backKeyUp;
-    Signal<> quitRequested;
-    Signal<const Acceleration&> accelerometer;
 
     /// Runs one step of logic.
     void step();
@@ -81,7 +78,6 @@ public:
     // Used by Scope.
     int newOwner() { return _nextOwner++; }
     void addAnimated(int owner, std::weak_ptr<Animated> thing);
-    void removeAnimated(const Animated* thing);
     int addAccelerometerListener(int owner, std::function<void(const Acceleration&)> fn);
     void removeAccelerometerListener(int id);
     void releaseOwner(int owner);

@@ -51,9 +51,6 @@ void Scope::animate(const std::shared_ptr<Animated>& thing) {
         Engine::current().addAnimated(_id, thing);
     }
 }
-void Scope::stopAnimating(const Animated* thing) {
-    Engine::current().removeAnimated(thing);
-}
 
 int Scope::onAccelerometer(std::function<void(const Acceleration&)> fn) {
     return _released ? 0 : Engine::current().addAccelerometerListener(_id, std::move(fn));

@@ -42,7 +42,6 @@ public:
 
     /// Puts a clip or a scrolling list on the animation clock.
     void animate(const std::shared_ptr<Animated>& thing);
-    void stopAnimating(const Animated* thing);
 
     /// Accelerometer samples, until stopped or released.
     int onAccelerometer(std::function<void(const Acceleration&)> fn);
