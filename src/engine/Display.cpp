@@ -120,13 +120,7 @@ Point Touch::location(const DisplayObject& space) const {
 }
 
 void DisplayObject::setRotation(float degrees) {
-    float r = std::fmod(degrees, 360.0f);
-    if (r > 180) {
-        r -= 360;
-    } else if (r <= -180) {
-        r += 360;
-    }
-    set(_rotation, r);
+    set(_rotation, wrapDegrees(degrees));
 }
 
 void DisplayObject::setAlpha(float v) {
@@ -277,15 +271,6 @@ int Container::getChildIndex(const DisplayObject* child) const {
         }
     }
     return -1;
-}
-
-DisplayPtr Container::childByName(const std::string& n) const {
-    for (const auto& child : _children) {
-        if (child->name() == n) {
-            return child;
-        }
-    }
-    return nullptr;
 }
 
 Rect Container::localBounds() const {

@@ -182,7 +182,6 @@ public:
     int getChildIndex(const DisplayObject* child) const;
     int numChildren() const { return static_cast<int>(_children.size()); }
     const DisplayPtr& childAt(int index) const { return _children.at(static_cast<std::size_t>(index)); }
-    DisplayPtr childByName(const std::string& name) const;
     const std::vector<DisplayPtr>& children() const { return _children; }
 
     /// In the container's own coordinates.
@@ -196,7 +195,6 @@ public:
         changed();
     }
     void unflatten() { set(_flattened, false); }
-    bool isFlattened() const { return _flattened; }
 
     Rect localBounds() const override;
     DisplayObject* hitTest(Point local) override;

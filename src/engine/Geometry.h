@@ -54,6 +54,17 @@ struct Matrix {
     }
 };
 
+/// An angle in degrees brought into (-180, 180], as objects hold their rotation.
+inline float wrapDegrees(float degrees) {
+    float r = std::fmod(degrees, 360.0f);
+    if (r > 180) {
+        r -= 360;
+    } else if (r <= -180) {
+        r += 360;
+    }
+    return r;
+}
+
 /// Rounds to the nearest integer, halves upwards, as layouts in this game expect.
 inline float roundHalfUp(float v) {
     return std::floor(v + 0.5f);

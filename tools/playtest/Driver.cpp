@@ -76,8 +76,7 @@ struct Walker {
         } else if (const auto* tf = dynamic_cast<const TextField*>(&o)) {
             item["text"] = tf->text();
         }
-        float r = std::fmod(rotation, 360.0f);
-        r = r > 180 ? r - 360 : (r <= -180 ? r + 360 : r);
+        float r = wrapDegrees(rotation);
         item["x"] = tidy(b.x), item["y"] = tidy(b.y), item["w"] = tidy(b.width), item["h"] = tidy(b.height);
         item["alpha"] = tidy(alpha), item["rotation"] = tidy(r), item["touchable"] = touchable;
         out.push_back(item);
