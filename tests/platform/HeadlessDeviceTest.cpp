@@ -4,7 +4,6 @@
 #include "engine/Display.h"
 #include "engine/Render.h"
 #include "platform/sdl/SdlPictures.h"
-#include "platform/sdl/SdlRenderer.h"
 
 #include <SDL.h>
 #include <array>
@@ -51,41 +50,14 @@ void drawQuad(Renderer& r, GpuTextureId texture, float x, float y, float w, floa
 constexpr Rgba RED{255, 0, 0, 255};
 constexpr Rgba BLACK{0, 0, 0, 255};
 
-/// The renderer both ways it runs: straight into the headless device's surface, and through the
-/// offscreen phone screen that the window uses.
-class RendererTest : public ::testing::TestWithParam<bool> {
+/// The renderer as the headless device has it, drawing straight into its surface.
+class RendererTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!GetParam()) {
-            renderer = &device.renderer();
-            return;
-        }
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(surface, nullptr);
-        sdl = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(sdl, nullptr);
-        offscreen = std::make_unique<SdlRenderer>(sdl, 40, 30, true);
-        ASSERT_TRUE(offscreen->keepsFrames());
-        renderer = offscreen.get();
-    }
-    void TearDown() override {
-        offscreen.reset();
-        if (sdl) {
-            SDL_DestroyRenderer(sdl);
-        }
-        if (surface) {
-            SDL_FreeSurface(surface);
-        }
-    }
-
     HeadlessDevice device{40, 30, 1, {}};
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<SdlRenderer> offscreen;
-    Renderer* renderer = nullptr;
+    Renderer* renderer = &device.renderer();
 };
 
-TEST_P(RendererTest, DrawsTexturesAndColoursWhereAskedOnBlack) {
+TEST_F(RendererTest, DrawsTexturesAndColoursWhereAskedOnBlack) {
     GpuTextureId red = renderer->createTexture(solid(10, 10, RED));
     ASSERT_NE(red, 0u);
     renderer->beginFrame();
@@ -110,7 +82,7 @@ TEST_P(RendererTest, DrawsTexturesAndColoursWhereAskedOnBlack) {
     EXPECT_EQ(at(renderer->readPixels(), 10, 10), BLACK);
 }
 
-TEST_P(RendererTest, ClipCutsTheDrawingAndAnEmptyClipShowsNothing) {
+TEST_F(RendererTest, ClipCutsTheDrawingAndAnEmptyClipShowsNothing) {
     GpuTextureId red = renderer->createTexture(solid(10, 10, RED));
     renderer->beginFrame();
     // SDL alone would take an empty rectangle for no clip at all and paint the whole square.
@@ -136,7 +108,7 @@ TEST_P(RendererTest, ClipCutsTheDrawingAndAnEmptyClipShowsNothing) {
     EXPECT_EQ(at(renderer->readPixels(), 6, 6), RED);
 }
 
-TEST_P(RendererTest, BlendModesMixHalfTransparentRedOverGreen) {
+TEST_F(RendererTest, BlendModesMixHalfTransparentRedOverGreen) {
     struct Case {
         BlendMode blend;
         Rgba expected;
@@ -157,7 +129,7 @@ TEST_P(RendererTest, BlendModesMixHalfTransparentRedOverGreen) {
     }
 }
 
-TEST_P(RendererTest, RefusesPixelsThatDoNotMatchTheirSizeAndDrawsNothingForUnknownTextures) {
+TEST_F(RendererTest, RefusesPixelsThatDoNotMatchTheirSizeAndDrawsNothingForUnknownTextures) {
     Pixels shortRows = solid(4, 4, RED);
     shortRows.rgba.resize(20);
     EXPECT_EQ(renderer->createTexture(shortRows), 0u);
@@ -171,9 +143,6 @@ TEST_P(RendererTest, RefusesPixelsThatDoNotMatchTheirSizeAndDrawsNothingForUnkno
     renderer->endFrame();
     EXPECT_EQ(at(renderer->readPixels(), 10, 10), BLACK);
 }
-
-INSTANTIATE_TEST_SUITE_P(Targets, RendererTest, ::testing::Values(false, true),
-                         [](const auto& target) { return target.param ? "Offscreen" : "Surface"; });
 
 std::filesystem::path freshTempDir(const std::string& name) {
     auto dir =

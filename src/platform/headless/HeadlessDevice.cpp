@@ -130,7 +130,7 @@ HeadlessDevice::HeadlessDevice(int width, int height, std::uint32_t seed, std::f
         releaseSdl();
         throw std::runtime_error("cannot make a drawing surface: " + why);
     }
-    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, width, height, false);
+    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, width, height);
     // Start from a black screen, as a phone's would be.
     _renderer->beginFrame();
     _renderer->endFrame();

@@ -158,7 +158,7 @@ bool SdlDevice::open(const SdlOptions& options, std::string& error) {
     _input = std::make_unique<DesktopInput>(_width, _height);
     // Frames go straight to the window: a phone screen kept aside would cost a whole extra copy of every
     // frame. What the window loses is drawn again by the game when it asks (takeRedrawRequest).
-    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, _width, _height, false);
+    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, _width, _height);
     _renderer->setOverlay([this](SDL_Renderer* r) { drawRings(r); });
     _renderer->beginFrame();
     _renderer->endFrame();

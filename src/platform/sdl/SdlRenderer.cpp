@@ -23,18 +23,10 @@ SDL_BlendMode toSdl(BlendMode blend) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, bool offscreen)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height)
     : _renderer(renderer), _width(width), _height(height) {
     // Pictures are drawn scaled at every size from the window's to the asset scale: filter them.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (offscreen && SDL_RenderTargetSupported(_renderer)) {
-        _canvas =
-            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (_canvas) {
-            SDL_SetTextureBlendMode(_canvas, SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(_canvas, SDL_ScaleModeLinear);
-        }
-    }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -43,9 +35,6 @@ SdlRenderer::~SdlRenderer() {
     }
     for (SDL_Texture* spare : _spareTargets) {
         SDL_DestroyTexture(spare);
-    }
-    if (_canvas) {
-        SDL_DestroyTexture(_canvas);
     }
 }
 
@@ -127,7 +116,7 @@ GpuTextureId SdlRenderer::createTarget(int width, int height) {
 }
 
 void SdlRenderer::setTarget(GpuTextureId target) {
-    SDL_Texture* texture = _canvas;
+    SDL_Texture* texture = nullptr;
     if (target != 0) {
         auto it = _textures.find(target);
         if (it == _textures.end()) {
@@ -157,10 +146,6 @@ void SdlRenderer::destroyTexture(GpuTextureId id) {
 }
 
 void SdlRenderer::beginFrame() {
-    _inFrame = true;
-    if (_canvas) {
-        SDL_SetRenderTarget(_renderer, _canvas);
-    }
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clippedAway = false;
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -280,24 +265,6 @@ bool SdlRenderer::drawUprightQuad(SDL_Texture* texture, std::span<const Vertex> 
 }
 
 void SdlRenderer::endFrame() {
-    _inFrame = false;
-    present();
-}
-
-void SdlRenderer::presentAgain() {
-    if (_canvas && !_inFrame) {
-        present();
-    }
-}
-
-void SdlRenderer::present() {
-    if (_canvas) {
-        SDL_SetRenderTarget(_renderer, nullptr);
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer); // the black bars around the phone screen
-        SDL_RenderCopy(_renderer, _canvas, nullptr, nullptr);
-    }
     if (_overlay) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         _overlay(_renderer);
@@ -307,10 +274,6 @@ void SdlRenderer::present() {
 
 Pixels SdlRenderer::readPixels() {
     Pixels out;
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    if (_canvas) {
-        SDL_SetRenderTarget(_renderer, _canvas);
-    }
     // The whole target, whatever clip the frame had set.
     SDL_Rect clipBefore;
     SDL_bool wasClipping = SDL_RenderIsClipEnabled(_renderer);
@@ -319,9 +282,7 @@ Pixels SdlRenderer::readPixels() {
 
     int w = _width;
     int h = _height;
-    if (!_canvas) {
-        SDL_GetRendererOutputSize(_renderer, &w, &h);
-    }
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
     out.width = w;
     out.height = h;
     out.rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
@@ -336,9 +297,6 @@ Pixels SdlRenderer::readPixels() {
 
     if (wasClipping) {
         SDL_RenderSetClipRect(_renderer, &clipBefore);
-    }
-    if (_canvas) {
-        SDL_SetRenderTarget(_renderer, previous);
     }
     return out;
 }

@@ -10,18 +10,14 @@
 
 namespace qm {
 
-/// The engine's renderer over an SDL_Renderer that someone else owns.
-///
-/// With `offscreen`, frames are drawn into a texture of the phone screen's size and copied to the
-/// window when presented. The window can then be shown again without the engine (after a resize, or
-/// when the desktop overlay changes) and the screen reads back in phone pixels whatever the window's
-/// size. Without it, drawing goes straight to the renderer's output, as on a software surface.
+/// The engine's renderer over an SDL_Renderer that someone else owns. Frames are drawn straight into
+/// the renderer's output.
 class SdlRenderer final : public Renderer {
 public:
     /// Draws over the finished frame, in phone-screen pixels, just before it is presented.
     using Overlay = std::function<void(SDL_Renderer*)>;
 
-    SdlRenderer(SDL_Renderer* renderer, int width, int height, bool offscreen);
+    SdlRenderer(SDL_Renderer* renderer, int width, int height);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -39,19 +35,13 @@ public:
     bool targetsMatchScreen() override { return _targetsMatch; }
 
     void setOverlay(Overlay overlay) { _overlay = std::move(overlay); }
-    /// Shows the last frame again with a fresh overlay; does nothing where frames are not kept.
-    void presentAgain();
-    bool keepsFrames() const { return _canvas != nullptr; }
 
 private:
     bool drawUprightQuad(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> idx);
-    void present();
 
     SDL_Renderer* _renderer;
     int _width;
     int _height;
-    SDL_Texture* _canvas = nullptr;
-    bool _inFrame = false;
     bool _clippedAway = false;
     bool _targetsMatch = false;
     Overlay _overlay;
