@@ -4,11 +4,11 @@
 #   audio/check.sh [--loop] FILE
 set -eu
 loop=0
-if [ "$1" = "--loop" ]; then
+if [ "${1:-}" = "--loop" ]; then
     loop=1
     shift
 fi
-file=$1
+file=${1:?usage: check.sh [--loop] FILE}
 # The first word of the value on a line of `sox -n stats`: for stereo, the
 # overall column.
 value() {
