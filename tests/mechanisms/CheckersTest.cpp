@@ -300,6 +300,44 @@ TEST(ShakeListener, CallsBackOnceAtTheCountAndStartsAfreshEachTime) {
     EXPECT_EQ(shakes, 13) << "the listen made from the call back reads on";
 }
 
+TEST(TiltListener, KeepsTheLatestTiltUntilStoppedAndThenReadsZero) {
+    EngineFixture f;
+    Scope scope;
+    auto tilt = [&f](float x, float y) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Accelerometer;
+        e.ax = x, e.ay = y, e.az = 0.5f;
+        f.device.push(e);
+        f.steps(1);
+    };
+    TiltListener listener;
+    tilt(0.4f, 0.4f);
+    EXPECT_EQ(listener.accelX(), 0) << "nothing is read before listening";
+    std::vector<float> handed;
+    listener.listen(scope, [&](const Acceleration& a) { handed.push_back(a.y); });
+    tilt(-0.5f, 0.25f);
+    tilt(-0.75f, -1);
+    EXPECT_EQ(listener.accelX(), -0.75f);
+    EXPECT_EQ(listener.accelY(), -1);
+    EXPECT_EQ(handed, (std::vector<float>{0.25f, -1}));
+
+    listener.stop();
+    EXPECT_EQ(listener.accelX(), 0) << "a stopped tilt moves nothing";
+    EXPECT_EQ(listener.accelY(), 0);
+    tilt(0.5f, 0.5f);
+    EXPECT_EQ(listener.accelX(), 0);
+    EXPECT_EQ(handed.size(), 2u);
+
+    listener.listen(scope);
+    listener.listen(scope); // again: one reading, not two
+    tilt(0.5f, 0.125f);
+    EXPECT_EQ(listener.accelY(), 0.125f);
+    EXPECT_EQ(handed.size(), 2u) << "a listen without a handler forgets the old one";
+    scope.release();
+    tilt(0.25f, 0.25f);
+    EXPECT_EQ(listener.accelY(), 0.125f) << "the door's screen is gone";
+}
+
 namespace {
 
 class BareDoor final : public ALevel {

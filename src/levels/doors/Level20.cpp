@@ -42,7 +42,7 @@ public:
             return;
         }
         // A fixed step a frame: the ball rolls right while the phone leans right (X reading negative).
-        float x = _ball1->x() - GAIN * _accel.x;
+        float x = _ball1->x() - GAIN * _accelerometer.accelX();
         if (x < LEFT) {
             _ball1->setX(LEFT);
         } else if (x > RIGHT) {
@@ -89,7 +89,7 @@ private:
         _ball1->setPosition(LEFT, 69);
         _ball1->setVisible(true);
         _slotBall->removeFromParent();
-        _accelerometer = scope().onAccelerometer([this](const Acceleration& a) { _accel.store(a); });
+        _accelerometer.listen(scope());
         _canMoveBall = true;
     }
 
@@ -98,17 +98,12 @@ private:
              std::initializer_list<DisplayPtr>{_woods, _axe, _ball1, _slotBall, _ballHitArea}) {
             o->clearTouchHandler();
         }
-        if (_accelerometer) {
-            scope().stopAccelerometer(_accelerometer);
-            _accelerometer = 0;
-        }
-        _accel.clear();
+        _accelerometer.stop(); // a rolling ball stops where it is
     }
 
     std::shared_ptr<Image> _ball1, _woods, _axe, _slotBall;
     std::shared_ptr<Quad> _ballHitArea;
-    int _accelerometer = 0;
-    TiltReading _accel;
+    TiltListener _accelerometer;
     bool _canMoveBall = false;
 };
 

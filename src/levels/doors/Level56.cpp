@@ -24,8 +24,7 @@ public:
                 }
             });
         }
-        _accelerometer =
-            scope().onAccelerometer([this](const Acceleration& a) { accelerometerUpdateHandler(a); });
+        _accelerometer.listen(scope(), [this](const Acceleration& a) { accelerometerUpdateHandler(a); });
         _item1 = make<Image>(Assets::texture("item1_56"));
         _item1->setPosition(18, 72);
         _item1->setVisible(false);
@@ -53,8 +52,7 @@ private:
 
     // The chalk shows only while the phone is held upside down, from reading to reading.
     void accelerometerUpdateHandler(const Acceleration& a) {
-        _accelY = a.y;
-        bool shown = isUpsideDown(_accelY, UPSIDE_DOWN);
+        bool shown = isUpsideDown(a.y, UPSIDE_DOWN);
         _item1->setVisible(shown);
         _item2->setVisible(shown);
     }
@@ -64,10 +62,7 @@ private:
     // The keys go deaf and the chalk stays, whichever way the phone is held.
     void cuickComplete() override {
         silenceHotspots(_btns);
-        if (_accelerometer) {
-            scope().stopAccelerometer(_accelerometer);
-            _accelerometer = 0;
-        }
+        _accelerometer.stop();
         _item1->setVisible(true);
         _item2->setVisible(true);
     }
@@ -75,8 +70,7 @@ private:
     std::array<std::shared_ptr<Quad>, 10> _btns;
     TapSequenceWindow<int> _clicks{{1, 4, 1, 1}};
     std::shared_ptr<Image> _item1, _item2;
-    int _accelerometer = 0;
-    float _accelY = 0;
+    TiltListener _accelerometer;
 };
 
 QM_REGISTER_DOOR(56, Level56)

@@ -34,7 +34,7 @@ public:
         _wood1->setTouchHandler([this](const TouchEvent& e) { onWoodTouched(e); });
         addChild(_wood1);
         _btn = addHotspot({32, 185}, {34, 35}, [this](const TouchEvent& e) { onBtnTouched(e); });
-        _accelerometer = scope().onAccelerometer([this](const Acceleration& a) { _accelY = a.y; });
+        _accelerometer.listen(scope());
         ALevel::initialize();
     }
 
@@ -42,7 +42,7 @@ public:
         ALevel::update(seconds);
         if (_rotateGears) {
             // Per frame, as the stars were tuned: 11.7 degrees upright, 5.7 flat, none upside down.
-            float step = 6 * (UPSIDE_DOWN_SPIN + std::max(-UPSIDE_DOWN_SPIN, _accelY));
+            float step = 6 * (UPSIDE_DOWN_SPIN + std::max(-UPSIDE_DOWN_SPIN, _accelerometer.accelY()));
             _gear1->setRotation(_gear1->rotation() + step);
             _gear2->setRotation(_gear2->rotation() - step);
         }
@@ -71,7 +71,7 @@ private:
     }
 
     void onBtnTouched(const TouchEvent& e) {
-        if (!e.began() || !isUpsideDown(_accelY, UPSIDE_DOWN)) {
+        if (!e.began() || !isUpsideDown(_accelerometer.accelY(), UPSIDE_DOWN)) {
             return;
         }
         playSound("btnClick");
@@ -87,10 +87,7 @@ private:
         if (isItemInSlots(_axe)) {
             removeSlotItem(_axe);
         }
-        if (_accelerometer) {
-            scope().stopAccelerometer(_accelerometer);
-            _accelerometer = 0;
-        }
+        _accelerometer.stop();
         _rotateGears = false;
         scope().tween(std::vector<DisplayPtr>{_wood1, _gear1, _gear2}, 0.3).ease(Ease::Linear).fadeTo(0);
     }
@@ -98,8 +95,7 @@ private:
     std::shared_ptr<Image> _axe, _gear1, _gear2, _wood1;
     std::shared_ptr<Quad> _btn;
     bool _rotateGears = false;
-    int _accelerometer = 0;
-    float _accelY = 0;
+    TiltListener _accelerometer;
 };
 
 QM_REGISTER_DOOR(71, Level71)

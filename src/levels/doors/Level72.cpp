@@ -44,7 +44,7 @@ public:
             return;
         }
         // Per frame, as the screens were tuned; neither passes onto the leaves.
-        float dx = -TILT_GAIN * _accelX.x;
+        float dx = -TILT_GAIN * _accelerometer.accelX();
         _panel1->setX(
             std::clamp(_panel1->x() + dx, -_panel1->width() + 5, _leftDoorCnt->x() - _panel1->width()));
         _panel2->setX(std::clamp(_panel2->x() + dx, _rightDoorCnt->x() + _rightDoor->width(), 315.0f));
@@ -86,7 +86,7 @@ private:
     }
 
     void startTilt() {
-        _accelerometer = scope().onAccelerometer([this](const Acceleration& a) { _accelX.store(a); });
+        _accelerometer.listen(scope());
         _movePanels = true;
     }
 
@@ -119,10 +119,7 @@ private:
         } else {
             _broom->setVisible(false);
         }
-        if (_accelerometer) {
-            scope().stopAccelerometer(_accelerometer);
-            _accelerometer = 0;
-        }
+        _accelerometer.stop();
         _movePanels = false;
     }
 
@@ -130,8 +127,7 @@ private:
     std::array<std::shared_ptr<Image>, 4> _items;
     StrokeCounter _brooming{STROKE};
     bool _movePanels = false;
-    int _accelerometer = 0;
-    TiltReading _accelX;
+    TiltListener _accelerometer;
 };
 
 QM_REGISTER_DOOR(72, Level72)

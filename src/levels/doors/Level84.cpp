@@ -56,7 +56,7 @@ public:
             addChild(car);
             _items[i] = car;
         }
-        _accelerometer = scope().onAccelerometer([this](const Acceleration& a) { _accel.store(a); });
+        _accelerometer.listen(scope());
         ALevel::initialize();
     }
 
@@ -65,7 +65,7 @@ public:
         if (_finished) {
             return;
         }
-        float x = std::clamp(_stop->x() - GAIN * _accel.x, 0.0f, 320 - _stop->width());
+        float x = std::clamp(_stop->x() - GAIN * _accelerometer.accelX(), 0.0f, 320 - _stop->width());
         _stop->setX(x);
         // Halves round up: x 31.5 already stands at the second column.
         int column = static_cast<int>(std::floor(x / 63 + 0.5f));
@@ -117,14 +117,11 @@ private:
         for (const auto& car : _items) {
             car->clearTouchHandler();
         }
-        if (_accelerometer) {
-            scope().stopAccelerometer(_accelerometer);
-            _accelerometer = 0;
-        }
+        _accelerometer.stop();
         std::vector<std::shared_ptr<Image>> all(_items.begin(), _items.end());
         all.insert(all.end(), {_road, _stop, _sol1, _sol2});
         for (const auto& o : all) {
-            scope().tween(o, 0.3).fadeTo(0).ease(Ease::Linear).onComplete([o] { o->setVisible(false); });
+            scope().tween(o, 0.3).fadeTo(0).ease(Ease::Linear);
         }
     }
 
@@ -132,8 +129,7 @@ private:
     std::array<std::shared_ptr<Image>, 10> _items;
     std::array<int, 10> _clicks{UNPAINTED, UNPAINTED, UNPAINTED, UNPAINTED, UNPAINTED,
                                 UNPAINTED, UNPAINTED, UNPAINTED, UNPAINTED, UNPAINTED};
-    TiltReading _accel;
-    int _accelerometer = 0;
+    TiltListener _accelerometer;
     int _lastIndex = 0;
     bool _finished = false;
 };

@@ -75,6 +75,41 @@ struct TiltReading {
     void clear() { x = 0, y = 0; }
 };
 
+/// The phone's tilt, read until stopped. `listen` reads the door's accelerometer, keeps the latest X
+/// and Y (0 until the first sample) and hands each sample on to `onSample`, where one is given; `stop`
+/// ends the reading and sets the kept X and Y back to 0, so whatever moves by them stands still. Either
+/// may be called at any time; `listen` replaces an earlier reading.
+class TiltListener {
+public:
+    void listen(qm::Scope& scope, std::function<void(const qm::Acceleration&)> onSample = {}) {
+        stop();
+        _scope = &scope;
+        _onSample = std::move(onSample);
+        _id = scope.onAccelerometer([this](const qm::Acceleration& a) {
+            _reading.store(a);
+            if (_onSample) {
+                auto handler = _onSample; // the call may listen again, replacing it
+                handler(a);
+            }
+        });
+    }
+    void stop() {
+        if (_id != 0) {
+            _scope->stopAccelerometer(_id);
+            _id = 0;
+        }
+        _reading.clear();
+    }
+    float accelX() const { return _reading.x; }
+    float accelY() const { return _reading.y; }
+
+private:
+    TiltReading _reading;
+    qm::Scope* _scope = nullptr;
+    std::function<void(const qm::Acceleration&)> _onSample;
+    int _id = 0;
+};
+
 /// The phone is upside down when the latest Y reading is strictly below the door's threshold.
 inline bool isUpsideDown(float accelY, float threshold) {
     return accelY < threshold;
