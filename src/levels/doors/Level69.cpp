@@ -118,7 +118,7 @@ private:
             tile->clearTouchHandler();
         }
         for (const DisplayPtr& o : boardObjects()) {
-            scope().tween(o, 0.3).fadeTo(0).ease(Ease::Linear).onComplete([o] { o->setVisible(false); });
+            scope().tween(o, 0.3).fadeTo(0).ease(Ease::Linear);
         }
     }
 

@@ -129,7 +129,7 @@ private:
 
     void fadeAway(const DisplayPtr& item) {
         scope().killTweensOf(item);
-        scope().tween(item, 0.3).fadeTo(0).ease(Ease::Linear).onComplete([item] { item->setVisible(false); });
+        scope().tween(item, 0.3).fadeTo(0).ease(Ease::Linear);
     }
 
     Piece _table;
