@@ -33,6 +33,7 @@ private:
     static constexpr std::array<std::size_t, 8> ORDER{HEART4, HEART2, HEART3, HAT3, HAT4, HEART1, HAT1, HAT2};
     // How each must be left, in the order above; a turn of 270 shows as -90.
     static constexpr std::array<float, 8> TARGETS{-90, 90, 180, 90, 180, -90, 180, -90};
+    static constexpr int LAST_TURN = 3; // the last heart lies three quarters round
 
     void onItemTouched(std::size_t i) {
         playSound("btnClick");
@@ -41,18 +42,14 @@ private:
             restart();
             return;
         }
-        int& turn = _currentRotations[i];
-        turn = turn + 90 == 360 ? 0 : turn + 90;
+        int turn = _turns.step(i);
         _step = i;
-        // A tween to a larger angle always turns clockwise, also from where a turn still under way has
-        // got to: a quick second tap carries on the same way.
-        float from = _items[i]->rotation();
-        auto to = static_cast<float>(turn);
-        if (to < from) {
-            to += 360;
-        }
+        // Clockwise, also from where a turn still under way has got to: a quick second tap carries on
+        // the same way.
+        auto angle = static_cast<float>(StepDial::angle(turn, 90));
+        float to = StepDial::forwardFrom(_items[i]->rotation(), angle);
         scope().tween(_items[i], 0.3).to(Prop::Rotation, to).ease(Ease::QuadOut);
-        if (i == ORDER.size() - 1 && turn == 270) {
+        if (i == ORDER.size() - 1 && turn == LAST_TURN) {
             detachItems();
             openDoorsAfter(200ms, false);
         }
@@ -61,7 +58,9 @@ private:
     // Everything turns back upright and the order starts again once the turns have ended.
     void restart() {
         detachItems();
-        _currentRotations = {};
+        for (std::size_t i = 0; i < _items.size(); ++i) {
+            _turns.set(i, 0);
+        }
         _step = 0;
         std::vector<PieceStart> pieces;
         for (const auto& item : _items) {
@@ -90,7 +89,8 @@ private:
     void cuickComplete() override { detachItems(); }
 
     std::array<std::shared_ptr<Image>, 8> _items; // in the order they must be set
-    std::array<int, 8> _currentRotations{};
+    // Each one's quarter turns from upright, in the order above; the answer is checked tap by tap.
+    TapCycle _turns{std::vector<int>(8, 4), std::vector<int>(8, 0), {3, 1, 2, 1, 2, 3, 2, LAST_TURN}};
     std::size_t _step = 0;
 };
 
