@@ -14,8 +14,8 @@ constexpr const char* CONTROLS = R"(Controls:
   left mouse button        a finger
   Shift while releasing    leaves the finger down; it lifts with Shift, and while
                            Shift is held another press is one more finger
-  right click              parks a finger at a spot (again: takes it away); parked fingers
-                           go down and up with the next left click
+  right click              parks a finger at a spot, marked by a ring (again: takes it
+                           away); parked fingers go down and up with the next left click
   arrow keys               tilt the phone (Left, Right, Down = upright, Up = upside down)
   Space                    shake
   Escape                   the back key)";
@@ -45,7 +45,13 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     app.failure_message([](const CLI::App*, const CLI::Error& e) {
         return std::string("quillmarsh: ") + e.what() + " (see --help)\n";
     });
+    bool controls = false;
+    app.add_flag("--controls", controls, "print the controls and quit");
     CLI11_PARSE(app, argc, argv);
+    if (controls) {
+        std::cout << CONTROLS << '\n';
+        return 0;
+    }
 
     qm::SdlOptions options;
     options.fullscreen = fullscreen;
