@@ -21,6 +21,20 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     app.add_flag("--adverts", adverts,
                  "show the game's own adverts, as a build with advert identifiers does");
     app.add_option("SCRIPT", script, "file of commands (default: standard input)");
+    app.footer(
+        R"(Commands, one a line; # starts a comment. Coordinates are screen points, 320 x 480 on any 2:3
+--screen, the same as a door's own. Each command is answered by one line of JSON.
+  door N                    opens door N as a pick does, locked or not
+  tap X Y [COUNT]           finger down and up, COUNT times
+  drag X1 Y1 X2 Y2          down, a rest, twelve equal moves, a rest, up
+  down F X Y | move F X Y   finger number F goes down, or moves
+  up F                      finger F lifts where it last was
+  tilt X Y Z                the accelerometer reading sent every frame from now on (at first 0 0 1)
+  shake [COUNT]             COUNT strong samples (default 1)
+  back                      the back key, down and up
+  wait SECONDS              lets time pass
+  shot FILE                 writes the screen as a PNG
+  scene                     adds every object shown to the answer)");
     // A wrong flag gets one line, and the exit code says so.
     app.failure_message([](const CLI::App*, const CLI::Error& e) {
         return std::string("playtest: ") + e.what() + " (see --help)\n";
