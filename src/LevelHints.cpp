@@ -176,6 +176,6 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "it so the outlet lies above a bubble."},
     {"99", "The knight leaps as in chess, and each landing greys its square or clears it again: land "
            "on every square an odd number of times."},
-    {"100", "The six numbered pictures give the six letters by their first letters. Find them among the "
-            "vials in number order."},
+    {"100", "A tap on a clouded vial shows its letter. The numbered pictures' first letters spell the word: "
+            "find them in order."},
 }};

@@ -4,6 +4,7 @@
 #include "levels/mechanisms/Checkers.h"
 #include "levels/mechanisms/DoorShell.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -14,8 +15,9 @@ using namespace qm;
 
 /// The last door: a crystal hall whose door hangs behind a curtain. Twenty-seven vials stand unseen in
 /// their crystal cups, each with a letter dealt at random; the curtain's six pictures spell the word by
-/// their first letters. Revealed in the word's order the vials stay lit, a wrong one puts out the whole
-/// attempt, and with the sixth letter the curtain falls away from the door.
+/// their first letters. Revealed in the word's order the vials stay lit and their letters fill the six
+/// blanks under the pictures, a wrong one puts out the whole attempt, and with the sixth letter the
+/// curtain falls away from the door.
 class Level100 final : public DoorShell {
 public:
     Level100() : DoorShell(100) {}
@@ -25,6 +27,14 @@ public:
         _curtain = make<Image>(Assets::texture("curtain100"));
         _curtain->setPosition(68, 55);
         addChild(_curtain);
+        for (std::size_t k = 0; k < _blanks.size(); ++k) {
+            auto blank = make<TextField>(20.0f, 18.0f, "", "colfaxMedium", 16.0f, 0xFFE9A0);
+            blank->setPosition(91 + 24 * static_cast<float>(k), 222);
+            blank->setTouchable(false);
+            blank->setVisible(false);
+            addChild(blank);
+            _blanks[k] = blank;
+        }
 
         _letters.clear();
         for (char c = 'a'; c <= 'z'; ++c) {
@@ -98,35 +108,53 @@ private:
     }
 
     void checkSolution(const Vial& revealed) {
-        if (_stopped) {
-            return; // skipped during the reveal: what shows stays shown
-        }
         switch (_solution.input(revealed->name())) {
         case OrderedSteps<std::string>::Result::Right:
+            fillBlank(revealed);
             _showingStarted = false;
             break;
         case OrderedSteps<std::string>::Result::Done:
+            fillBlank(revealed);
             openDoorsAfter(300ms);
             break;
         case OrderedSteps<std::string>::Result::Wrong: {
             std::vector<DisplayPtr> shown(_clicks.begin(), _clicks.end());
+            std::vector<DisplayPtr> filled(_blanks.begin(), _blanks.begin() + (_clicks.size() - 1));
             _clicks.clear();
             scope().tween(shown, 0.25).to(Prop::Alpha, 0).ease(Ease::Linear).onComplete([this] {
                 _showingStarted = false;
             });
+            scope().tween(filled, 0.25).fadeTo(0).ease(Ease::Linear);
             break;
         }
         }
     }
 
-    // The vials stop where they stand, lit or not, and the curtain falls away from the door.
+    // The blank of the word's next letter takes the letter just found.
+    void fillBlank(const Vial& revealed) {
+        const auto& blank = _blanks.at(_clicks.size() - 1);
+        blank->setText(upper(revealed->name()));
+        blank->setAlpha(1);
+        blank->setVisible(true);
+    }
+
+    // The vials stop where they stand, lit or not, even halfway through coming up or going out, and the
+    // curtain falls away from the door with the letters on it.
     void cuickComplete() override {
         for (const auto& vial : _vials) {
+            scope().killTweensOf(vial);
             vial->clearTouchHandler();
+        }
+        for (const auto& blank : _blanks) {
+            scope().killTweensOf(blank);
         }
         if (!_stopped) {
             _stopped = true;
             scope().tween(_curtain, 0.3).fadeTo(0).ease(Ease::Linear);
+            scope()
+                .tween(std::vector<DisplayPtr>(_blanks.begin(), _blanks.end()), 0.3)
+                .fadeTo(0)
+                .ease(Ease::Linear);
         }
     }
 
@@ -135,6 +163,7 @@ private:
     OrderedSteps<std::string> _solution{{"e", "s", "c", "a", "p", "e"}};
     std::vector<Vial> _clicks;
     std::vector<Vial> _vials;
+    std::array<std::shared_ptr<TextField>, 6> _blanks;
     bool _showingStarted = false;
     bool _stopped = false;
 };
