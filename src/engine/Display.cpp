@@ -591,7 +591,7 @@ void Image::render(RenderContext& ctx, const Matrix& toScreen, float alpha) cons
     }
     float w = _texture->width(), h = _texture->height();
     if (glow()) {
-        // A soft white rim: offset copies tinted with the glow colour, beneath the picture.
+        // A soft rim in the glow's colour: offset copies tinted with it, beneath the picture.
         const Glow& g = *glow();
         float d = 1.5f + 3.0f * g.blur;
         for (int i = 0; i < 8; ++i) {

@@ -15,7 +15,8 @@
 namespace qm {
 
 /// The game's clock, display tree and input. Logic runs at exactly 60 steps a second; within a step come
-/// input, timers, tweens and the active state's update. A still scene is not redrawn.
+/// input, loading, timers, tweens, animation clocks and the active state's update. A still scene is not
+/// redrawn.
 class Engine {
 public:
     static constexpr double STEP_MS = 1000.0 / 60.0;

@@ -88,7 +88,7 @@ private:
     /// still shown, and only closes the box once it is gone; the cancel button closes it.
     void askToSpend(const std::string& title, const std::string& question, int price,
                     const std::string& yesButton, void (ALevel::*onYes)());
-    /// The door's record, read fresh from the store.
+    /// The door held weakly, for a call back that may come after it is gone.
     std::weak_ptr<ALevel> self();
 
     int _levelNr;
