@@ -20,8 +20,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"14",
      "Follow the grooves: tilt the phone to roll both white balls onto the golden sun, then hold it still."},
     {"15", "A spear goes where its point goes. Push the left one up and the right one down."},
-    {"16", "Something lies under the rug: tap it. What lies beneath is for looking closely: hold it over "
-           "the chalked x on the wall."},
+    {"16", "Something lies under the rug: tap it to lift it. What lies there is for looking closely: hold "
+           "it over the small chalked x on the wall."},
     {"17", "Match each duck to a shelf outline of its size and mark: stars on the left, waves on the right, "
            "smallest to largest."},
     {"18", "Follow the gold cord from the empty box on the wall: push the crate and the bag aside, and put "

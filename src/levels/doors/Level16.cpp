@@ -7,8 +7,9 @@
 
 using namespace qm;
 
-/// A reading room: a magnifying glass lies under the rug, which bulges over it. Held over the chalked
-/// mark right of the doorway, the glass snaps there and shows the mark as a large X.
+/// A reading room: a magnifying glass lies under the rug, which bulges over it until the glass is taken
+/// out. Held over the chalked mark right of the doorway, the glass snaps there and shows the mark as a
+/// large X.
 class Level16 final : public DoorShell {
 public:
     Level16() : DoorShell(16) {}
@@ -25,6 +26,7 @@ public:
         _magnifier->setTouchHandler([this](const TouchEvent& e) { onMagnifierTouched(e); });
         addChild(_magnifier);
         _rug = make<Image>(Assets::texture("rug16"));
+        _flatRug = Assets::texture("rugFlat16");
         _rug->setPosition(30, 260);
         _rug->setTouchHandler([this](const TouchEvent& e) { onRugTouched(e); });
         addChild(_rug);
@@ -47,7 +49,12 @@ private:
         });
     }
 
-    void onMagnifierTouched(const TouchEvent& e) { _glassDrag.handle(e, _magnifier); }
+    void onMagnifierTouched(const TouchEvent& e) {
+        if (e.began() && _flatRug) {
+            _rug->setTexture(std::move(_flatRug)); // nothing lies under the rug any more
+        }
+        _glassDrag.handle(e, _magnifier);
+    }
 
     /// The glass's corner within 10 points of its place on each axis, tested on every move.
     bool overTheMark(const DisplayPtr& glass) const {
@@ -58,7 +65,7 @@ private:
         scope().tween(_magnifier, 0.3).moveTo(TARGET.x, TARGET.y).scaleTo(1);
         scope().tween(_cross, 0.3).to(Prop::Alpha, 1);
         _magnifier->clearTouchHandler();
-        openDoorsAfter(300ms);
+        openDoorsAfter(300ms, false); // the rug can still be lifted
     }
 
     void cuickComplete() override {
@@ -68,6 +75,7 @@ private:
     }
 
     std::shared_ptr<Image> _cross, _magnifier, _rug;
+    TexturePtr _flatRug; // until the glass is first picked up
     ZoomDrag _glassDrag{*this,
                         {.hits = [this](const DisplayPtr& glass) { return overTheMark(glass); },
                          .onHit = [this](const DisplayPtr&) { onGlassOverTheMark(); },
