@@ -39,8 +39,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"24", "Work out each slate: add or take away the dice. Its badge shows which wheel gets the answer."},
     {"25", "Count the apples in the pictures 1 to 4. Set each count under the mark (right +3, left -2), then "
            "press the lock: R R L, R R L, L, R."},
-    {"26", "Each shelf and plinth beside the door has a seed packet pinned over it. Stand each pot where "
-           "its flowers are pictured."},
+    {"26", "Each shelf and plinth beside the door has a seed packet over a pot's outline. Set each pot on "
+           "the outline under its flowers' packet."},
     {"27", "Follow the bell's wire down the dresser: find the button it leads to, then try the door."},
     {"28", "Put the snowman back together: tap each piece until its row of rings on the board is full, "
            "body first, then head, then nose."},

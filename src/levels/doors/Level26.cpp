@@ -8,9 +8,9 @@
 
 using namespace qm;
 
-/// A glasshouse with four pots of flowers on the floor and four places beside the door, each marked by
-/// the seed packet of the flower that belongs there. A pot let go on a place glides onto it; placed pots
-/// can be lifted again.
+/// A glasshouse with four pots of flowers on the floor and four places beside the door, each a pot's
+/// outline on a board under the seed packet of the flower that belongs there. A pot let go over an
+/// outline glides onto it; placed pots can be lifted again.
 class Level26 final : public DoorShell {
 public:
     Level26() : DoorShell(26) {}
