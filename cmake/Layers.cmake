@@ -1,5 +1,5 @@
-# Holds every #include under src/ to the arrows: doors -> mechanisms -> ALevel -> engine <- platform,
-# with the shell's screens beside the doors. Run by the build as
+# Holds every #include under src/ to the arrows: doors -> mechanisms -> ALevel -> shell core -> engine <-
+# platform, with the shell's screens beside the doors, over ALevel. Run by the build as
 #   cmake -DSRC=<src> -DSTAMP=<file> -P Layers.cmake
 # it names each include that points the wrong way and fails, or touches STAMP.
 #
@@ -24,9 +24,9 @@ set(allowed_program ${allowed_shell} "^platform/sdl/[A-Za-z0-9_]+\\.h$")
 set(says_engine "the engine includes only itself")
 set(says_platform "the platform includes only the engine and itself")
 set(says_shell_core "Assets, Configurations and Popup include only the engine and each other")
-set(says_alevel "ALevel includes only the engine, Assets, Configurations and Popup")
-set(says_mechanisms "a mechanism includes only the engine, Assets, ALevel and the other mechanisms")
-set(says_doors "a door includes only the engine, Assets, ALevel and the mechanisms")
+set(says_alevel "ALevel and the registry include only the engine, Assets, Configurations, Popup and each other")
+set(says_mechanisms "a mechanism includes only the engine, Assets, ALevel, the registry and the other mechanisms")
+set(says_doors "a door includes only the engine, Assets, ALevel, the registry and the mechanisms")
 set(says_shell "the shell's screens include neither the mechanisms nor the platform")
 set(says_program "the program includes no mechanism and no platform but SDL's")
 
