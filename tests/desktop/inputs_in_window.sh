@@ -64,7 +64,7 @@ open_door() {
     local scroll=$((row > 2 ? 100 * row - 200 : 0))
     while [ "$scroll" -gt 0 ]; do
         local step=$((scroll > 420 ? 420 : scroll))
-        drag 160 460 160 $((460 - step))
+        drag 160 450 160 $((450 - step)) # from just above the bottom mask, which takes its touches
         scroll=$((scroll - step))
     done
     local y=$((row > 2 ? 298 : 98 + 100 * row))
