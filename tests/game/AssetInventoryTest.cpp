@@ -1,11 +1,13 @@
 #include "Configurations.h"
 #include "DoorCases.h"
 #include "Driver.h"
+#include "Main.h"
 #include "builtin/BuiltinAssets.h"
 #include "engine/Text.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -284,5 +286,22 @@ TEST(AssetInventory, EveryAssetAskedForIsBakedAtBothScalesAndNothingElseIs) {
         bool known = key == "bgMusic" || std::any_of(Main::soundTable().begin(), Main::soundTable().end(),
                                                      [&](const auto& row) { return key == row.key; });
         EXPECT_TRUE(known) << "\"" << key << "\" is played but not in the sound table";
+    }
+}
+
+// Each effect is levelled in its recipe for the volume the sound table plays it at, so that all of them
+// sound equally loud in the game: a recipe's QM_TABLE_VOLUME (1 where it names none) must be its key's.
+TEST(AssetInventory, EachRecipeIsLevelledForItsKeysTableVolume) {
+    const fs::path recipes = fs::path(QM_AUDIO_SOURCES) / "effects";
+    for (const Main::SoundRow& row : Main::soundTable()) {
+        std::ifstream recipe(recipes / (std::string(row.key) + ".sh"));
+        ASSERT_TRUE(recipe) << row.key << " has no recipe";
+        float volume = 1;
+        for (std::string line; std::getline(recipe, line);) {
+            if (line.starts_with("QM_TABLE_VOLUME=")) {
+                volume = std::stof(line.substr(line.find('=') + 1));
+            }
+        }
+        EXPECT_FLOAT_EQ(volume, row.volume) << row.key;
     }
 }
