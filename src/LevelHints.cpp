@@ -44,8 +44,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
     {"27", "Follow the bell's wire down the dresser: find the button it leads to, then try the door."},
     {"28", "Put the snowman back together: tap each piece until its row of rings on the board is full, "
            "body first, then head, then nose."},
-    {"29", "Read the poster: start each stroke on the scanner's glass and sweep far down past its housing, "
-           "ten times; then hold a hand on it."},
+    {"29", "Read the poster: begin each stroke on the scanner's glass, sweep far past its housing till the "
+           "lamp is green, then hold a hand on it."},
     {"30", "Paint has run out from under the painting. Slide it along its rail to see what it hides, and "
            "match the tiles to it."},
     {"31", "The playbill shows which of tonight's lamps burn. Light the stage the same way."},

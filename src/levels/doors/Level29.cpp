@@ -27,6 +27,12 @@ public:
         _hand->setPosition(255, 163);
         _hand->setAlpha(0.2f);
         addChild(_hand);
+        // The ready lamp in the housing's foot turns from red to green once the glass is clean.
+        _lamp = make<Image>(Assets::texture("lamp29"));
+        _lamp->setPosition(256, 209);
+        _lamp->setAlpha(0);
+        _lamp->setTouchable(false);
+        addChild(_lamp);
         // Wipes are read from touches anywhere in the door, the heads-up display's too.
         setTouchHandler([this](const TouchEvent& e) { onscreenTouched(e); });
         _wiping = true;
@@ -68,6 +74,7 @@ private:
             _hand->setAlpha(0.2f + 0.8f * static_cast<float>(_wipes.strokes()) / WIPES);
             _grime->setAlpha(1 - static_cast<float>(_wipes.strokes()) / WIPES);
             if (_wipes.strokes() == WIPES) {
+                _lamp->setAlpha(1);
                 stopWiping();
                 _hand->setTouchHandler([this](const TouchEvent& t) { onHandTouched(t); });
             }
@@ -94,15 +101,16 @@ private:
         }
     }
 
-    // The cloth, the grime and the print stay as they are.
+    // The cloth, the grime and the print stay as they are; the lamp shows green.
     void cuickComplete() override {
+        _lamp->setAlpha(1);
         _cloth->clearTouchHandler();
         _hand->clearTouchHandler();
         stopWiping();
         _touchingHand = false;
     }
 
-    std::shared_ptr<Image> _cloth, _grime, _hand;
+    std::shared_ptr<Image> _cloth, _grime, _hand, _lamp;
     StrokeCounter _wipes{80, Rect{240, 145, 45, 65}};
     bool _wiping = false;       // the door's own handler reads wipes
     bool _touchingHand = false; // a finger holds the print

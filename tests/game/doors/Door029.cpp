@@ -1,5 +1,6 @@
 #include "../DoorCases.h"
 #include "../GameFixture.h"
+#include "Configurations.h"
 
 #include <string>
 
@@ -41,8 +42,9 @@ static const bool added = addDoorCase({
     .arrowTap = "tap 161 186",
 });
 
-// The grime over the glass thins with each wipe that counts and is gone after the tenth; the print fades
-// under the held hand, and the glass stays clean once the door is open.
+// The grime over the glass thins with each wipe that counts and is gone after the tenth, when the ready
+// lamp turns from red to green; the print fades under the held hand, and the glass stays clean and the
+// lamp green once the door is open. A skip shows the lamp green too.
 TEST_F(GameTest, Door29GrimeThinsWithEachWipeAndStaysGone) {
     auto alpha = [this](const std::string& texture) {
         const nlohmann::json scene = run("scene");
@@ -56,6 +58,7 @@ TEST_F(GameTest, Door29GrimeThinsWithEachWipeAndStaysGone) {
     };
     run("door 29");
     EXPECT_FLOAT_EQ(alpha("grime29"), 1);
+    EXPECT_FLOAT_EQ(alpha("lamp29"), 0);
     run("tap 127 302");
     run("wait 1");
     run("tap 41 398");
@@ -65,11 +68,14 @@ TEST_F(GameTest, Door29GrimeThinsWithEachWipeAndStaysGone) {
         run(WIPE);
     }
     EXPECT_FLOAT_EQ(alpha("grime29"), 0.5f);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
         run(WIPE);
     }
+    EXPECT_FLOAT_EQ(alpha("lamp29"), 0);
+    run(WIPE);
     EXPECT_FLOAT_EQ(alpha("grime29"), 0);
     EXPECT_FLOAT_EQ(alpha("hand29"), 1);
+    EXPECT_FLOAT_EQ(alpha("lamp29"), 1);
     run("down 1 268 182");
     run("wait 3.1");
     run("up 1");
@@ -77,4 +83,15 @@ TEST_F(GameTest, Door29GrimeThinsWithEachWipeAndStaysGone) {
     EXPECT_TRUE(run("scene")["open"].get<bool>());
     EXPECT_FLOAT_EQ(alpha("grime29"), 0);
     EXPECT_FLOAT_EQ(alpha("hand29"), 0);
+    EXPECT_FLOAT_EQ(alpha("lamp29"), 1);
+
+    Configurations::store().set("usersCoins", 600);
+    run("door 29");
+    EXPECT_FLOAT_EQ(alpha("lamp29"), 0);
+    run("tap 298 346");
+    run("wait 0.5");
+    run("tap 88 308"); // "Skip"
+    run("wait 1");
+    EXPECT_TRUE(run("scene")["open"].get<bool>());
+    EXPECT_FLOAT_EQ(alpha("lamp29"), 1);
 }
