@@ -162,8 +162,8 @@ const std::array<LevelHint, 100> Configurations::LEVEL_HINTS = {{
            "turns for its tablet."},
     {"92", "The candles over the pictures count the weeks of Advent. Light the wreath as each week shows it "
            "and ring the bell, week by week."},
-    {"93", "Six floor slates share a candle's colour; the pips give the order. A candle burns down and "
-           "goes out: light all six to burn at once."},
+    {"93", "Each floor gem shares a candle's shape and colour; count the holes in the dishes for the "
+           "order. Light all six so they burn at once."},
     {"94", "Look closely at the finished quilt by the wall: which patches never touch on it, and which "
            "may meet corner to corner?"},
     {"95", "The lift has stopped above this floor, and this room has no door but the lift's. Bring the car "

@@ -1,9 +1,10 @@
 #include "../DoorCases.h"
 
-// The slates inlaid with the candles' waxes, candle 1 to 6: the second and eighth of the lower row, the
-// seventh, third and fifth of the upper row, the fourth of the lower row. The near miss lights candles
-// 3 and 4 in swapped turns, and a plain slate; then, once all have burnt out, it lights them in order
-// but too slowly, so that the first is out before the sixth is lit.
+// The slates inlaid with the candles' gems, candle 1 to 6 (heart, drop, leaf, crescent, diamond, bell):
+// the second and eighth of the lower row, the seventh, third and fifth of the upper row, the fourth of
+// the lower row. The near miss lights candles 3 and 4 in swapped turns, and a plain slate; then, once
+// all have burnt out, it lights them in order but too slowly, so that the first is out before the sixth
+// is lit.
 static const bool added = addDoorCase({
     .door = 93,
     .nearMiss = {"tap 64 320", "tap 292 320", "tap 102 280", "tap 254 280", "tap 178 280", "tap 26 280",
@@ -35,7 +36,7 @@ TEST_F(GameTest, Door93CandlesBurnDownAndStandWholeOnceOut) {
     Configurations::store().set("usersCoins", 600);
     run("door 93");
     EXPECT_EQ(first("wax1_93")["h"], 41.0f);
-    run("tap 64 320"); // the red slate
+    run("tap 64 320"); // the red heart
     run("wait 7");
     EXPECT_EQ(first("light93")["y"], 77.0f + 12.5f);
     EXPECT_NEAR(first("wax1_93")["h"].get<float>(), 41.0f * (30 - 12.5f) / 30, 0.01f);
