@@ -39,8 +39,7 @@ public:
                 onResetTouched();
             }
         });
-        _accelerometer =
-            scope().onAccelerometer([this](const Acceleration& a) { accelerometerUpdateHandler(a); });
+        _accelerometer.listen(scope());
         ALevel::initialize();
     }
 
@@ -76,8 +75,6 @@ private:
         return false;
     }
 
-    void accelerometerUpdateHandler(const Acceleration& a) { _tilt.store(a); }
-
     /// The bubbles in their start cells, row by row, with the outlet left free.
     void refill() {
         std::size_t next = 0;
@@ -110,16 +107,17 @@ private:
 
     // Upright wins over a sideways lean; a move refused in that direction tries no other.
     std::optional<Cell> direction() const {
-        if (_tilt.y > TILTED) {
+        const float x = _accelerometer.accelX(), y = _accelerometer.accelY();
+        if (y > TILTED) {
             return Cell{-1, 0};
         }
-        if (_tilt.y < -TILTED) {
+        if (y < -TILTED) {
             return Cell{1, 0};
         }
-        if (_tilt.x > TILTED) {
+        if (x > TILTED) {
             return Cell{0, 1};
         }
-        if (_tilt.x < -TILTED) {
+        if (x < -TILTED) {
             return Cell{0, -1};
         }
         return std::nullopt;
@@ -190,8 +188,7 @@ private:
     std::array<std::shared_ptr<Image>, 14> _balls;
     std::array<std::array<std::size_t, COLUMNS>, ROWS> _grid{};
     std::shared_ptr<Quad> _resetBtn;
-    int _accelerometer = 0;
-    TiltReading _tilt;
+    TiltListener _accelerometer;
     bool _solved = false;
     bool _stopped = false;
 };
