@@ -25,8 +25,7 @@ public:
         _ball2 = place("ball14", {147, 295});
         _ghost = place("ghost14", {13, 28});
         moveGhost();
-        _accelerometer =
-            scope().onAccelerometer([this](const Acceleration& a) { accelerometerUpdateHandler(a); });
+        _accelerometer.listen(scope());
         ALevel::initialize();
     }
 
@@ -35,8 +34,8 @@ public:
         if (_finished) {
             return;
         }
-        _ball1->setX(std::clamp(_ball1->x() - 3 * _accel.x, 0.0f, 320 - _ball1->width()));
-        _ball2->setY(std::clamp(_ball2->y() + 3 * _accel.y, 0.0f, 368 - _ball2->height()));
+        _ball1->setX(std::clamp(_ball1->x() - 3 * _accelerometer.accelX(), 0.0f, 320 - _ball1->width()));
+        _ball2->setY(std::clamp(_ball2->y() + 3 * _accelerometer.accelY(), 0.0f, 368 - _ball2->height()));
         if (inside(*_ball1) && inside(*_ball2)) {
             if (!_vibrating) {
                 _vibrating = true;
@@ -62,8 +61,6 @@ private:
         return image;
     }
 
-    void accelerometerUpdateHandler(const Acceleration& a) { _accel.store(a); }
-
     /// Wholly on the spot, edges included.
     bool inside(const DisplayObject& ball) const {
         return ball.x() >= _spot->x() && ball.y() >= _spot->y() &&
@@ -86,8 +83,7 @@ private:
         _finished = true;
         _vibrating = false;
         _vibrate.stop();
-        scope().stopAccelerometer(_accelerometer);
-        _accel.clear();
+        _accelerometer.stop();
         scope()
             .tween(std::vector<DisplayPtr>{_ball1, _ball2, _gargoyle, _ghost}, 0.35)
             .fadeTo(0)
@@ -95,8 +91,7 @@ private:
     }
 
     std::shared_ptr<Image> _spot, _gargoyle, _ball1, _ball2, _ghost;
-    int _accelerometer = 0;
-    TiltReading _accel;
+    TiltListener _accelerometer;
     int _channeling = 0;
     bool _vibrating = false;
     bool _finished = false;

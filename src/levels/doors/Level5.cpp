@@ -21,15 +21,14 @@ public:
         _ball = make<Image>(Assets::texture("ball5"));
         _ball->setPosition(66, BOTTOM);
         addChild(_ball);
-        _accelerometer =
-            scope().onAccelerometer([this](const Acceleration& a) { accelerometerUpdateHandler(a); });
+        _accelerometer.listen(scope());
         ALevel::initialize();
     }
 
     void update(double seconds) override {
         ALevel::update(seconds);
         // A fixed step a frame: the ball climbs while the phone's top end is lower than its bottom end.
-        float y = std::min(_ball->y() + GAIN * _accel.y, BOTTOM);
+        float y = std::min(_ball->y() + GAIN * _accelerometer.accelY(), BOTTOM);
         _ball->setY(y);
         if (y < TOP) {
             openDoorsAfter(300ms);
@@ -39,12 +38,9 @@ public:
 private:
     static constexpr float BOTTOM = 240, TOP = 94, GAIN = 3;
 
-    void accelerometerUpdateHandler(const Acceleration& a) { _accel.store(a); }
-
     void cuickComplete() override {
         _ball->setY(TOP);
-        scope().stopAccelerometer(_accelerometer);
-        _accel.clear();
+        _accelerometer.stop();
     }
 
     void playOpening() override {
@@ -53,8 +49,7 @@ private:
     }
 
     std::shared_ptr<Image> _arrow2, _ball;
-    int _accelerometer = 0;
-    TiltReading _accel;
+    TiltListener _accelerometer;
 };
 
 QM_REGISTER_DOOR(5, Level5)
