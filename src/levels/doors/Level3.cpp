@@ -29,7 +29,6 @@ private:
     static constexpr Point KNOCKER{161, 234}; // the ring's centre when it hangs from the lion
     static constexpr float SNAP = 10;         // closer than this on both axes snaps it there
     static constexpr float ZOOM = 1.3f;
-    static constexpr double LEAF_SLIDE = 0.4; // as long as the leaves take to slide out
 
     void onRingTouched(const TouchEvent& e) {
         Point p = e.location(*this);
@@ -77,7 +76,7 @@ private:
             scope().tween(knocker, 0.3).fadeTo(0).ease(Ease::Linear);
             if (knocker == _lion || ringOnKnocker) {
                 scope()
-                    .tween(knocker, LEAF_SLIDE)
+                    .tween(knocker, LEAF_SLIDE_SECONDS)
                     .to(Prop::X, knocker->x() - _leftDoor->width())
                     .ease(Ease::Linear);
             }

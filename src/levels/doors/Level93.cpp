@@ -15,8 +15,8 @@ using namespace qm;
 /// to six holes, each candle's cut in a shape of its own, and each burns down in its own time, the
 /// tallest longest. Six of the sixteen slates of the floor are inlaid with a gem of a candle's shape in
 /// the colour of its wax and light it when stepped on; lit in the order of their holes, all six burning
-/// at once, they open the door. A burning candle is seen to burn down,
-/// its flame sinking with its wax, and stands whole again once it has gone out.
+/// at once, they open the door. A burning candle is seen to burn down, its flame sinking with its wax,
+/// and stands whole again once it has gone out.
 class Level93 final : public DoorShell {
 public:
     Level93() : DoorShell(93) {}

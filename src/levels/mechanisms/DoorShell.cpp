@@ -52,11 +52,13 @@ void DoorShell::slideDoorsOpen(bool withSound) {
         playSound("levelCompleted", 250);
     }
     scope().tween(_arrow, 0.8).to(Prop::Y, 145).ease(Ease::QuadInOut).repeat(-1, true);
-    scope().tween(_leftDoor, 0.4).to(Prop::X, -_leftDoor->width()).ease(Ease::Linear).onUpdate([this] {
-        moveRiders();
-    });
     scope()
-        .tween(_rightDoor, 0.4)
+        .tween(_leftDoor, LEAF_SLIDE_SECONDS)
+        .to(Prop::X, -_leftDoor->width())
+        .ease(Ease::Linear)
+        .onUpdate([this] { moveRiders(); });
+    scope()
+        .tween(_rightDoor, LEAF_SLIDE_SECONDS)
         .to(Prop::X, _rightDoor->width())
         .ease(Ease::Linear)
         .onUpdate([this] { moveRiders(); })

@@ -62,6 +62,9 @@ public:
     void destroy() override;
 
 protected:
+    /// How long the leaves take to slide out, each by its own width.
+    static constexpr double LEAF_SLIDE_SECONDS = 0.4;
+
     void buildDoorShell(const ShellLayout& layout = {});
     /// Plays the opening sound (unless told not to), bobs the arrow, slides the leaves out and arms the
     /// arrow once the right leaf is out.
